@@ -1,0 +1,205 @@
+#include "Document.h"
+
+#include "StatisticsFile.h"
+#include "filename/Filename.h"
+#include "platform/Clipboard.h"
+#include "platform/Error.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+#include "platform/OpenWindows.h"
+#include "VersionInfo.h"
+
+#include <QWidget>
+
+Document::Document(QObject *parent)
+    : QObject(parent)
+    , DocumentFilename(std::make_unique<::Filename>())
+{
+}
+
+Document::~Document() = default;
+
+void Document::Clear(qint16 /*Index*/)
+{
+    m_record = GuessRecord();
+    SetIsModified(true);
+}
+
+bool Document::OkToPaste() const
+{
+    return Clipboard::hasText();
+}
+
+void Document::SetText(const QString & /*NewValue*/)
+{
+    SetIsModified(true);
+}
+
+bool Document::OkToClose()
+{
+    if (!Modified)
+        return true;
+    switch (SaveChangesPrompt()) {
+    case Answer::Yes:
+        OnSaveDocument();
+        break;
+    case Answer::No:
+        Modified = false;
+        break;
+    case Answer::Cancel:
+        break;
+    }
+    return !Modified;
+}
+
+void Document::OnNewDocument()
+{
+    if (!OkToClose())
+        return;
+    DocumentFilename->SetUnnamedDocumentType(QStringLiteral("My Statistics"));
+    UpdateCaption();
+}
+
+bool Document::OnOpenDocument(const QString &FileToOpen)
+{
+    bool opened = false;
+    keepingNameOnFailure([&] {
+        opened = DocumentFilename->OpenFile(FileToOpen);
+        if (opened)
+            ReadStatistics();
+    });
+    if (opened)
+        UpdateCaption();
+    return opened;
+}
+
+QString Document::Filename() const
+{
+    return DocumentFilename->Value();
+}
+
+void Document::OnSaveDocument()
+{
+    if (!DocumentFilename->IsNamed()) {
+        OnSaveAsDocument();
+        return;
+    }
+    WriteStatistics();
+    Modified = false;
+}
+
+void Document::OnSaveAsDocument()
+{
+    bool chosen = false;
+    keepingNameOnFailure([&] {
+        chosen = DocumentFilename->SaveFile();
+        if (chosen)
+            OnSaveDocument();
+    });
+    if (chosen)
+        UpdateCaption();
+}
+
+QString Document::Text() const
+{
+    return QString();
+}
+
+bool Document::IsModified() const
+{
+    return Modified;
+}
+
+void Document::SetIsModified(bool NewValue)
+{
+    Modified = NewValue;
+    const qint16 GuessCount = CorrectGuesses();
+    emit Change(GuessCount, TargetCount());
+}
+
+void Document::Add(quint8 Guess, quint8 Target)
+{
+    if (m_record.Guesses.size() >= GuessRecord::MaxRecords)
+        throw Error(tr("The statistics of %1 are full: one document holds at most %2 guesses.\n"
+                       "Save it, then continue in a new document (File, New).")
+                        .arg(Filename(), Format::count(GuessRecord::MaxRecords)));
+    m_record.Guesses.append(Guess);
+    m_record.Targets.append(Target);
+    SetIsModified(true);
+}
+
+qint16 Document::CorrectGuesses() const
+{
+    qint16 count = 0;
+    for (qsizetype i = 0; i < m_record.Guesses.size(); ++i) {
+        if (m_record.Targets.at(i) == m_record.Guesses.at(i))
+            ++count;
+    }
+    return count;
+}
+
+void Document::PreGuessRatio(qint16 /*AheadFactor*/)
+{
+}
+
+const GuessRecord &Document::guessRecord() const
+{
+    return m_record;
+}
+
+qint16 Document::TargetCount() const
+{
+    return static_cast<qint16>(m_record.Targets.size());
+}
+
+Document::Answer Document::SaveChangesPrompt() const
+{
+    const QString message = QStringLiteral("You've made changes to \"") + Filename()
+                            + QStringLiteral("\". Do you want to save them?");
+    switch (MsgBox(message, MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question)) {
+    case MsgBoxResult::Yes:
+        return Answer::Yes;
+    case MsgBoxResult::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+void Document::UpdateCaption() const
+{
+    if (QWidget *mainWindow = OpenWindows::first())
+        mainWindow->setWindowTitle(DocumentFilename->Title() + QStringLiteral(" - ")
+                                   + QLatin1String(App::Title));
+}
+
+void Document::ReadStatistics()
+{
+    // The whole file is checked before anything is appended, so a broken
+    // file leaves the record as it was.
+    const GuessRecord read = StatisticsFile::read(Filename());
+    if (m_record.Guesses.size() + read.Guesses.size() > GuessRecord::MaxRecords)
+        throw Error(tr("Cannot read file %1:\nTogether with the guesses already in the document "
+                       "it makes more than %2 records, the most one document can hold.")
+                        .arg(Filename(), Format::count(GuessRecord::MaxRecords)));
+    m_record.Guesses.append(read.Guesses);
+    m_record.Targets.append(read.Targets);
+    const qint16 GuessCount = CorrectGuesses();
+    emit Change(GuessCount, TargetCount());
+}
+
+void Document::WriteStatistics() const
+{
+    StatisticsFile::write(Filename(), m_record);
+}
+
+void Document::keepingNameOnFailure(const std::function<void()> &step)
+{
+    const ::Filename before = *DocumentFilename;
+    try {
+        step();
+    } catch (...) {
+        *DocumentFilename = before;
+        throw;
+    }
+}

@@ -1,0 +1,131 @@
+#include "StatisticsFile.h"
+
+#include "platform/Error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <charconv>
+
+namespace {
+
+// Far beyond the largest file a full record makes (about 0.5 MB), yet small
+// enough that picking some big unrelated file fails at once.
+constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("StatisticsFile", text);
+}
+
+QString displayName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+[[noreturn]] void failRead(const QString &fileName, const QString &reason)
+{
+    throw Error(tr("Cannot read file %1:\n%2").arg(displayName(fileName), reason));
+}
+
+[[noreturn]] void failLine(const QString &fileName, int line, const QString &reason)
+{
+    failRead(fileName, tr("Line %1: %2.").arg(line).arg(reason));
+}
+
+QString quoted(QByteArrayView text)
+{
+    return QLatin1Char('"') + QString::fromLatin1(text.data(), text.size()) + QLatin1Char('"');
+}
+
+qint16 parseField(QByteArrayView field, const QString &fileName, int line)
+{
+    if (field.isEmpty())
+        failLine(fileName, line, tr("a number is missing"));
+    const char *first = field.data();
+    const char *last = first + field.size();
+    // from_chars takes a leading minus but no plus sign and no blanks.
+    long long value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (end != last || (error != std::errc() && error != std::errc::result_out_of_range))
+        failLine(fileName, line, tr("%1 is not a whole number").arg(quoted(field)));
+    if (error == std::errc::result_out_of_range || value < -32768 || value > 32767)
+        failLine(fileName, line,
+                 tr("%1 is outside the range -32768 to 32767").arg(quoted(field)));
+    return static_cast<qint16>(value);
+}
+
+} // namespace
+
+QByteArray StatisticsFile::format(const GuessRecord &record)
+{
+    QByteArray bytes;
+    bytes.reserve(record.Guesses.size() * 8);
+    char number[8];
+    for (qsizetype i = 0; i < record.Guesses.size(); ++i) {
+        auto end = std::to_chars(number, number + sizeof number, record.Guesses.at(i)).ptr;
+        bytes.append(number, end - number);
+        bytes.append(',');
+        end = std::to_chars(number, number + sizeof number, record.Targets.at(i)).ptr;
+        bytes.append(number, end - number);
+        bytes.append("\r\n", 2);
+    }
+    return bytes;
+}
+
+GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
+{
+    GuessRecord record;
+    qsizetype pos = 0;
+    int line = 0;
+    while (pos < bytes.size()) {
+        ++line;
+        qsizetype end = bytes.indexOf('\n', pos);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        else if (end > pos && bytes.at(end - 1) == '\r')
+            --end;
+        const QByteArrayView text = bytes.sliced(pos, end - pos);
+        pos = next;
+
+        if (text.isEmpty())
+            failLine(fileName, line, tr("the line is empty"));
+        const qsizetype comma = text.indexOf(',');
+        if (comma < 0)
+            failLine(fileName, line, tr("a guess and a target separated by a comma are expected"));
+        const QByteArrayView target = text.sliced(comma + 1);
+        if (target.contains(','))
+            failLine(fileName, line, tr("there are more than two numbers"));
+        if (record.Guesses.size() == GuessRecord::MaxRecords)
+            failRead(fileName, tr("The file holds more than %1 records, the most one document "
+                                  "can hold.").arg(GuessRecord::MaxRecords));
+        record.Guesses.append(parseField(text.first(comma), fileName, line));
+        record.Targets.append(parseField(target, fileName, line));
+    }
+    return record;
+}
+
+GuessRecord StatisticsFile::read(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        failRead(fileName, file.errorString());
+    if (file.size() > MaxFileBytes)
+        failRead(fileName, tr("The file is too large to be a statistics file."));
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        failRead(fileName, file.errorString());
+    if (bytes.size() > MaxFileBytes)
+        failRead(fileName, tr("The file is too large to be a statistics file."));
+    return parse(bytes, fileName);
+}
+
+void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
+{
+    QSaveFile file(fileName);
+    const QByteArray bytes = format(record);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), file.errorString()));
+}

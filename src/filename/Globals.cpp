@@ -1,0 +1,3 @@
+#include "Globals.h"
+
+quint64 Globals::UnnamedDocumentCount = 0;

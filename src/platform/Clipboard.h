@@ -1,0 +1,6 @@
+#pragma once
+
+namespace Clipboard {
+// True when the system clipboard holds plain text.
+bool hasText();
+}

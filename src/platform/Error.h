@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// The one failure type of the program. Its message is written for the user:
+// it names the file and says what went wrong, so the window can show it as is.
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString &message);
+
+    QString message() const;
+};

@@ -1,0 +1,65 @@
+#include "MessageBox.h"
+
+#include "OpenWindows.h"
+#include "VersionInfo.h"
+
+#include <QMessageBox>
+
+namespace {
+
+MessageBoxHandler &installedHandler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+QMessageBox::Icon qtIcon(MsgBoxIcon icon)
+{
+    switch (icon) {
+    case MsgBoxIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgBoxIcon::Question:
+        return QMessageBox::Question;
+    case MsgBoxIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+MsgBoxResult showRealBox(const MessageBoxRequest &request)
+{
+    QMessageBox box(qtIcon(request.icon), request.title, request.text,
+                    QMessageBox::NoButton, OpenWindows::first());
+    if (request.buttons == MsgBoxButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MsgBoxResult::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Yes:
+        return MsgBoxResult::Yes;
+    case QMessageBox::No:
+        return MsgBoxResult::No;
+    default:
+        return MsgBoxResult::Cancel;
+    }
+}
+
+} // namespace
+
+MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons, MsgBoxIcon icon)
+{
+    const MessageBoxRequest request{QString::fromLatin1(App::Title), text, buttons, icon};
+    if (installedHandler())
+        return installedHandler()(request);
+    return showRealBox(request);
+}
+
+void setMessageBoxHandler(MessageBoxHandler handler)
+{
+    installedHandler() = std::move(handler);
+}
