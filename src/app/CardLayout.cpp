@@ -1,0 +1,131 @@
+#include "Frame.h"
+
+#include "platform/Image.h"
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+constexpr float CardGap = 300;      // between neighbouring cards
+constexpr float ExtraWidth = 1000;  // of the window beyond the row and its gaps
+constexpr quint8 InitialCardCount = 2;
+
+qint32 nearestWhole(float value)
+{
+    return static_cast<qint32>(std::lround(value));
+}
+}
+
+void Frame::SetCardCount(quint8 N)
+{
+    quint8 c = m_cardCount;
+    if (c == 0) {
+        m_cardCount = InitialCardCount;
+        c = InitialCardCount;
+    }
+    // Every step from here on is done even if one before it failed, so the
+    // count stored below always holds.
+    const auto carryOn = [](auto step) {
+        try {
+            step();
+        } catch (...) {
+        }
+    };
+    carryOn([&] {
+        for (qint16 i = c; i >= qint16(N + 1); --i) {
+            delete m_cards.at(i);
+            m_cards.erase(i);
+        }
+    });
+    carryOn([&] {
+        for (qint16 i = c; i <= N; ++i) {
+            Image *card = m_cards.count(i) ? m_cards.at(i) : createCard(i);
+            card->show();
+        }
+    });
+    m_cardCount = N;
+    carryOn([&] { showExpected(); });
+    carryOn([&] { Form_Resize(); });
+    carryOn([&] { ResetScoreDisplay(); });
+    carryOn([&] { CenterOnScreen(); });
+}
+
+Image *Frame::createCard(int index)
+{
+    auto *card = new Image(m_table);
+    card->hide();
+    card->setAccessibleName(tr("Card %1").arg(index));
+    if (Image *first = m_cards.count(1) ? m_cards.at(1) : nullptr) {
+        card->setPixmap(first->Picture());
+        card->Move(first->Left(), first->Top(), first->Width(), first->Height());
+    }
+    connect(card, &Image::Click, this, [this, index] { Card_Click(static_cast<qint16>(index)); });
+    m_cards[index] = card;
+    return card;
+}
+
+void Frame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Frame::Form_Resize()
+{
+    if (CardCount() == 0)
+        return; // not dealt yet: nothing to lay out
+    // The minimum width is for the window in its normal state only.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const qint32 m = MinimumWidth();
+        if (outerWidth() < static_cast<float>(m))
+            setOuterWidth(static_cast<float>(m));
+    }
+    CenterProgressBar();
+    ArrangeCards();
+}
+
+qint32 Frame::MinimumWidth() const
+{
+    const float w = m_cards.at(1)->Width();
+    return nearestWhole((w + CardGap) * static_cast<float>(CardCount()) + ExtraWidth);
+}
+
+void Frame::ArrangeCards()
+{
+    const quint8 N = CardCount();
+    Image *first = m_cards.at(1);
+    const qint16 gaps = static_cast<qint16>((N - 1) * 300);
+    const qint32 W = nearestWhole(static_cast<float>(N) * first->Width() + static_cast<float>(gaps));
+    first->Move(static_cast<float>((static_cast<double>(clientWidth()) - W) / 2.0), first->Top());
+    for (quint8 i = 2; i <= N; ++i) {
+        Image *left = m_cards.at(i - 1);
+        m_cards.at(i)->Move(left->Width() + left->Left() + CardGap, first->Top());
+    }
+}
+
+void Frame::CenterProgressBar()
+{
+    const float barWidth = Twips::fromPixels(ProgressBar1->width());
+    const float left = (clientWidth() - barWidth) / 2.0f;
+    ProgressBar1->move(Twips::toPixels(left), ProgressBar1->y());
+}
+
+void Frame::CenterOnScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const float left = (Twips::fromPixels(area.width()) - outerWidth()) / 2.0f;
+    move(area.x() + Twips::toPixels(left), pos().y());
+}
+
+void Frame::setOuterWidth(float twips)
+{
+    const int frameExtra = frameGeometry().width() - width();
+    resize(Twips::toPixels(twips) - frameExtra, height());
+}

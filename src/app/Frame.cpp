@@ -1,0 +1,175 @@
+#include "Frame.h"
+
+#include "dialogs/About.h"
+#include "dialogs/NumberOfCards.h"
+#include "document/Document.h"
+#include "filename/StatisticsFileDialog.h"
+#include "platform/Beep.h"
+#include "platform/CommonDialog.h"
+#include "platform/Image.h"
+#include "platform/OpenWindows.h"
+#include "platform/Random.h"
+#include "platform/StatusBar.h"
+#include "platform/Twips.h"
+#include "VersionInfo.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// Design-time sizes, in twips.
+constexpr float ClientWidth = 6345;
+constexpr float ClientHeight = 4650;
+constexpr float StatusBarHeight = 315;
+constexpr int RevealMilliseconds = 750;
+
+struct PanelDesign
+{
+    const char *key;
+    const char *text;
+    float width;
+    float minWidth;
+};
+
+constexpr PanelDesign Panels[] = {
+    {"", "Tries:", 480, 400},
+    {"Tries", "0", 500, 500},
+    {"", "Hits:", 700, 700},
+    {"Hits", "0", 600, 600},
+    {"", "Percentage:", 1200, 1200},
+    {"Percentage", "0%", 600, 600},
+    {"", "Expected:", 1200, 1200},
+    {"Expected", "", 600, 600},
+};
+
+} // namespace
+
+Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beeper, QWidget *parent)
+    : QMainWindow(parent)
+    , m_random(std::move(random))
+    , m_beeper(std::move(beeper))
+    , m_about(std::make_unique<About>())
+{
+    OpenWindows::add(this);
+    setWindowTitle(QLatin1String(App::Title));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/eye.ico")));
+    // Resizable and minimisable, but never maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    m_table = new QWidget(this);
+    m_table->setAutoFillBackground(true);
+    QPalette green = m_table->palette();
+    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    m_table->setPalette(green);
+    setCentralWidget(m_table);
+
+    CommonDialog1 = new CommonDialog(this);
+    applyStatisticsFileDialogSettings(*CommonDialog1);
+
+    StatusBar1 = new StatusBar(this);
+    for (const PanelDesign &panel : Panels)
+        StatusBar1->addPanel(QLatin1String(panel.key), QLatin1String(panel.text), panel.width,
+                             panel.minWidth);
+    StatusBar1->setFixedHeight(Twips::toPixels(StatusBarHeight));
+    setStatusBar(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(RevealMilliseconds);
+    connect(Timer1, &QTimer::timeout, this, &Frame::Timer1_Timer);
+
+    ProgressBar1 = new QProgressBar(m_table);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setGeometry(Twips::toPixelRect(300, 3630, 5265, 360));
+
+    CardBack = new Image(m_table);
+    CardBack->SetPicture(QPixmap(QStringLiteral(":/pictures/card-back.gif")));
+    CardBack->hide();
+    CircleCard = new Image(m_table);
+    CircleCard->SetPicture(QPixmap(QStringLiteral(":/pictures/target-card.gif")));
+    CircleCard->hide();
+
+    // Cards 1 and 2 exist from the start and are never removed.
+    createCard(1)->Move(765, 360, 2085, 3045);
+    createCard(2)->Move(2985, 360, 2085, 3045);
+    m_cards.at(1)->show();
+    m_cards.at(2)->show();
+
+    buildMenus();
+
+    resize(Twips::toPixels(ClientWidth),
+           menuBar()->sizeHint().height() + Twips::toPixels(ClientHeight));
+    // Where a new window would open: the layout then centres it across.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.x(), available.y() + qMax(0, (available.height() - height()) / 2));
+    }
+
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Frame::commitData);
+
+    Form_Initialize();
+}
+
+Frame::~Frame() = default;
+
+::Document *Frame::Document() const
+{
+    return m_document.get();
+}
+
+void Frame::SetDocument(std::unique_ptr<::Document> NewValue)
+{
+    m_document = std::move(NewValue);
+    connect(m_document.get(), &Document::Change, this, &Frame::Document_Change);
+}
+
+Image *Frame::Card(int Index) const
+{
+    if (Index < 1 || Index > m_cardCount)
+        return nullptr;
+    return m_cards.at(Index);
+}
+
+quint8 Frame::CardCount() const
+{
+    return m_cardCount;
+}
+
+float Frame::outerWidth() const
+{
+    return Twips::fromPixels(frameGeometry().width());
+}
+
+float Frame::clientWidth() const
+{
+    return Twips::fromPixels(m_table->width());
+}
+
+void Frame::buildMenus()
+{
+    mnu_File = menuBar()->addMenu(tr("&File"));
+    mnu_FileNew = mnu_File->addAction(tr("&New"), this, &Frame::mnu_FileNew_Click);
+    mnu_FileOpen = mnu_File->addAction(tr("&Open..."), this, &Frame::mnu_FileOpen_Click);
+    mnu_FileSave = mnu_File->addAction(tr("&Save"), this, &Frame::mnu_FileSave_Click);
+    mnu_FileSaveAs = mnu_File->addAction(tr("Save &As.."), this, &Frame::mnu_FileSaveAs_Click);
+    mnu_FileBar1 = mnu_File->addSeparator();
+    mnu_AppExit = mnu_File->addAction(tr("E&xit"), this, &Frame::mnu_AppExit_Click);
+
+    mnu_Options = menuBar()->addMenu(tr("&Options"));
+    mnu_OptionsNumber = mnu_Options->addAction(tr("&Number of Cards..."), this,
+                                               &Frame::mnu_OptionsNumber_Click);
+
+    mnu_Help = menuBar()->addMenu(tr("&Help"));
+    mnu_HelpInstructions = mnu_Help->addAction(tr("&Instructions"), this,
+                                               &Frame::mnu_HelpInstructions_Click);
+    mnu_HelpBar = mnu_Help->addSeparator();
+    mnu_AppAbout = mnu_Help->addAction(tr("&About..."), this, &Frame::mnu_AppAbout_Click);
+}

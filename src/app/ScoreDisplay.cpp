@@ -1,0 +1,39 @@
+#include "Frame.h"
+
+#include "platform/Format.h"
+#include "platform/StatusBar.h"
+
+#include <QProgressBar>
+
+void Frame::Document_Change(qint16 GuessCount, qint16 TargetCount)
+{
+    if (TargetCount == 0) {
+        // No tries: nothing to divide by, and the bar's maximum stays above 0.
+        ResetScoreDisplay();
+        return;
+    }
+    // A new maximum below the old value makes the bar drop its value; the
+    // value is set right after, so it ends at hits out of tries.
+    ProgressBar1->setMaximum(TargetCount);
+    ProgressBar1->setValue(GuessCount);
+    StatusBar1->setPanelText(QStringLiteral("Tries"), Format::count(TargetCount));
+    StatusBar1->setPanelText(QStringLiteral("Hits"), Format::count(GuessCount));
+    StatusBar1->setPanelText(QStringLiteral("Percentage"),
+                             Format::percent(static_cast<double>(GuessCount) / TargetCount));
+}
+
+void Frame::ResetScoreDisplay()
+{
+    // The value goes down before the maximum, so it never exceeds it.
+    ProgressBar1->setValue(0);
+    ProgressBar1->setMaximum(1);
+    StatusBar1->setPanelText(QStringLiteral("Tries"), QStringLiteral("0"));
+    StatusBar1->setPanelText(QStringLiteral("Hits"), QStringLiteral("0"));
+    StatusBar1->setPanelText(QStringLiteral("Percentage"), QStringLiteral("0%"));
+}
+
+void Frame::showExpected()
+{
+    const double chance = 100.0 / CardCount() / 100.0;
+    StatusBar1->setPanelText(QStringLiteral("Expected"), Format::percent(chance));
+}

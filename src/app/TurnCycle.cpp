@@ -1,0 +1,80 @@
+#include "Frame.h"
+#include "ReportFailures.h"
+
+#include "document/Document.h"
+#include "platform/Beep.h"
+#include "platform/Image.h"
+#include "platform/Random.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <cmath>
+
+void Frame::Form_Initialize()
+{
+    SetDocument(std::make_unique<::Document>());
+}
+
+void Frame::Form_Load(const QString &CommandText)
+{
+    if (CommandText.isEmpty())
+        reportFailures([&] { Document()->OnNewDocument(); });
+    else
+        openOrStartNew(CommandText);
+    SetCardCount(2);
+    m_random->Randomize();
+    TargetCard = DrawTarget();
+    Timer1_Timer();
+}
+
+void Frame::openOrStartNew(const QString &FileToOpen)
+{
+    bool opened = false;
+    reportFailures([&] { opened = Document()->OnOpenDocument(FileToOpen); });
+    if (opened)
+        return;
+    // A failed read leaves the document unnamed and empty, so it starts as a
+    // new one, just as when no file was chosen.
+    reportFailures([&] { Document()->OnNewDocument(); });
+    ResetScoreDisplay();
+}
+
+void Frame::Card_Click(qint16 Index)
+{
+    reportFailures([&] {
+        if (Index == TargetCard) {
+            m_beeper->Beep();
+            Card(Index)->SetPicture(CircleCard->Picture());
+            Timer1->start();
+        }
+        Document()->Add(static_cast<quint8>(Index), TargetCard);
+        TargetCard = DrawTarget();
+    });
+}
+
+void Frame::Timer1_Timer()
+{
+    for (int i = 1; i <= CardCount(); ++i)
+        Card(i)->SetPicture(CardBack->Picture());
+    Timer1->stop();
+}
+
+quint8 Frame::DrawTarget()
+{
+    const float r = m_random->Rnd();
+    const float p = r * static_cast<float>(CardCount());
+    return static_cast<quint8>(std::floor(p) + 1);
+}
+
+void Frame::keyPressEvent(QKeyEvent *event)
+{
+    // The digit keys play like clicks on the cards, for play without a mouse.
+    const int digit = event->key() - Qt::Key_0;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (digit >= 1 && digit <= CardCount()) {
+            Card_Click(static_cast<qint16>(digit));
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,7 @@
+#pragma once
+class QWidget;
+class About
+{
+public:
+    void Show(QWidget *) {}
+};

@@ -1,0 +1,8 @@
+#include "Beep.h"
+
+#include <QApplication>
+
+void SystemBeeper::Beep()
+{
+    QApplication::beep();
+}

@@ -1,0 +1,54 @@
+#include "StatusBar.h"
+
+#include "Error.h"
+#include "Twips.h"
+
+#include <QLabel>
+
+StatusBar::StatusBar(QWidget *parent)
+    : QStatusBar(parent)
+{
+}
+
+void StatusBar::addPanel(const QString &key, const QString &text, float width, float minWidth)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(key);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A panel is at least as wide as its width; a text that needs more room
+    // (a wider font than the one the widths were made for) widens it rather
+    // than being cut.
+    label->setMinimumWidth(Twips::toPixels(qMax(width, minWidth)));
+    label->setAccessibleName(key.isEmpty() ? text : key);
+    addWidget(label);
+    m_panels.append(label);
+}
+
+int StatusBar::panelCount() const
+{
+    return m_panels.size();
+}
+
+QString StatusBar::panelText(int position) const
+{
+    return m_panels.at(position - 1)->text();
+}
+
+QString StatusBar::panelText(const QString &key) const
+{
+    return panel(key)->text();
+}
+
+void StatusBar::setPanelText(const QString &key, const QString &text)
+{
+    panel(key)->setText(text);
+}
+
+QLabel *StatusBar::panel(const QString &key) const
+{
+    for (QLabel *label : m_panels) {
+        if (!key.isEmpty() && label->objectName() == key)
+            return label;
+    }
+    throw Error(tr("The status bar has no panel %1.").arg(key));
+}
