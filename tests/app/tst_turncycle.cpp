@@ -1,0 +1,190 @@
+#include "FrameFixture.h"
+
+#include "document/Document.h"
+#include "platform/Image.h"
+#include "platform/StatusBar.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+float target(int card, int count = 2)
+{
+    return ScriptedRandom::forTarget(card, count);
+}
+
+bool showsPicture(Image *card, Image *holder)
+{
+    return card->Picture().cacheKey() == holder->Picture().cacheKey();
+}
+
+void click(Frame &frame, int index)
+{
+    QTest::mouseClick(frame.Card(index), Qt::LeftButton);
+}
+
+QByteArray savedRecord(Document &document)
+{
+    QByteArray lines;
+    const GuessRecord &record = document.guessRecord();
+    for (qsizetype i = 0; i < record.Guesses.size(); ++i)
+        lines += QByteArray::number(record.Guesses.at(i)) + ',' + QByteArray::number(record.Targets.at(i)) + ' ';
+    return lines.trimmed();
+}
+
+} // namespace
+
+class TurnCycleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithTwoFaceDownCardsAndZeros();
+    void eachClickIsScoredAgainstTheTargetDrawnBeforeIt_data();
+    void eachClickIsScoredAgainstTheTargetDrawnBeforeIt();
+    void aHitRevealsTheTargetUntilTheTimerTurnsEveryCardBack();
+    void aMissChangesNoPicture();
+    void changingTheCountKeepsTheTargetInPlay();
+    void seedsOnceAtStart();
+    void digitKeysPlayLikeClicks();
+};
+
+void TurnCycleTest::startsWithTwoFaceDownCardsAndZeros()
+{
+    FrameFixture f;
+    f.start();
+    Frame &frame = *f.frame;
+    QCOMPARE(frame.CardCount(), quint8(2));
+    QVERIFY(frame.Card(3) == nullptr);
+    for (int i = 1; i <= 2; ++i) {
+        QVERIFY(frame.Card(i)->isVisible());
+        QVERIFY(showsPicture(frame.Card(i), frame.CardBack));
+        QCOMPARE(frame.Card(i)->size(), QSize(129, 200));
+    }
+    QVERIFY(!frame.CardBack->isVisible());
+    QVERIFY(!frame.CircleCard->isVisible());
+    QVERIFY(!frame.Timer1->isActive());
+    QCOMPARE(frame.Timer1->interval(), 750);
+    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("0"));
+    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Expected")), QStringLiteral("50%"));
+    QVERIFY(frame.windowTitle().startsWith(QStringLiteral("My Statistics")));
+    QVERIFY(frame.windowTitle().endsWith(QStringLiteral(" - Zelvano")));
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TurnCycleTest::eachClickIsScoredAgainstTheTargetDrawnBeforeIt_data()
+{
+    QTest::addColumn<QVector<float>>("draws");
+    QTest::addColumn<QVector<int>>("clicks");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("percentage");
+
+    QTest::newRow("miss") << QVector<float>{target(2)} << QVector<int>{1} << QByteArray("1,2") << 0
+                          << QStringLiteral("%");
+    QTest::newRow("hit") << QVector<float>{target(1)} << QVector<int>{1} << QByteArray("1,1") << 1
+                         << QStringLiteral("100%");
+    QTest::newRow("two hits, then a miss during the reveal")
+        << QVector<float>{target(1), target(2), target(1)} << QVector<int>{1, 2, 2}
+        << QByteArray("1,1 2,2 2,1") << 2 << QStringLiteral("67%");
+}
+
+void TurnCycleTest::eachClickIsScoredAgainstTheTargetDrawnBeforeIt()
+{
+    QFETCH(QVector<float>, draws);
+    QFETCH(QVector<int>, clicks);
+    QFETCH(QByteArray, record);
+    QFETCH(int, beeps);
+    QFETCH(QString, percentage);
+
+    FrameFixture f(draws);
+    f.start();
+    for (int card : clicks)
+        click(*f.frame, card);
+
+    QCOMPARE(savedRecord(*f.frame->Document()), record);
+    QCOMPARE(f.beeper->beeps, beeps);
+    QVERIFY(f.frame->Document()->IsModified());
+    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Tries")), QString::number(clicks.size()));
+    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Hits")), QString::number(beeps));
+    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Percentage")), percentage);
+}
+
+void TurnCycleTest::aHitRevealsTheTargetUntilTheTimerTurnsEveryCardBack()
+{
+    FrameFixture f({target(1), target(2), target(1)});
+    f.start();
+    Frame &frame = *f.frame;
+
+    click(frame, 1);
+    QVERIFY(showsPicture(frame.Card(1), frame.CircleCard));
+    QVERIFY(frame.Timer1->isActive());
+    click(frame, 2); // a second hit during the reveal
+    QVERIFY(showsPicture(frame.Card(1), frame.CircleCard));
+    QVERIFY(showsPicture(frame.Card(2), frame.CircleCard));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.Timer1->isActive(), 3000);
+    QVERIFY(showsPicture(frame.Card(1), frame.CardBack));
+    QVERIFY(showsPicture(frame.Card(2), frame.CardBack));
+}
+
+void TurnCycleTest::aMissChangesNoPicture()
+{
+    FrameFixture f({target(2)});
+    f.start();
+    click(*f.frame, 1);
+    QVERIFY(showsPicture(f.frame->Card(1), f.frame->CardBack));
+    QVERIFY(showsPicture(f.frame->Card(2), f.frame->CardBack));
+    QVERIFY(!f.frame->Timer1->isActive());
+    QCOMPARE(f.beeper->beeps, 0);
+}
+
+void TurnCycleTest::changingTheCountKeepsTheTargetInPlay()
+{
+    // The first target is drawn from 5 cards (card 5); after lowering to 2
+    // the next click is a miss whatever is clicked, recorded against 5. The
+    // following target comes from the new count.
+    FrameFixture f({0.99f, target(2), target(1, 5)});
+    f.start();
+    Frame &frame = *f.frame;
+    frame.SetCardCount(5);
+    // Start-up drew 0.99 * 2 -> card 2; raise, then click card 2: a hit
+    // against the target drawn from the old count.
+    click(frame, 2);
+    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2"));
+    // Next target: target(2) of 5 cards -> 0.3 * 5 -> card 2. Lower to 2.
+    frame.SetCardCount(2);
+    QVERIFY(frame.Card(3) == nullptr);
+    click(frame, 2);
+    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,2"));
+    // Then target(1, 5) drawn from 2 cards: 0.1 * 2 -> card 1.
+    click(frame, 1);
+    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,2 1,1"));
+}
+
+void TurnCycleTest::seedsOnceAtStart()
+{
+    FrameFixture f;
+    f.start();
+    click(*f.frame, 1);
+    f.frame->SetCardCount(3);
+    QCOMPARE(f.random->seedings, 1);
+}
+
+void TurnCycleTest::digitKeysPlayLikeClicks()
+{
+    FrameFixture f({target(2), target(1)});
+    f.start();
+    QTest::keyClick(f.frame.get(), Qt::Key_2);
+    QTest::keyClick(f.frame.get(), Qt::Key_3); // no third card: ignored
+    QTest::keyClick(f.frame.get(), Qt::Key_1);
+    QCOMPARE(savedRecord(*f.frame->Document()), QByteArray("2,2 1,1"));
+    QCOMPARE(f.beeper->beeps, 2);
+    QVERIFY(showsPicture(f.frame->Card(2), f.frame->CircleCard));
+}
+
+QTEST_MAIN(TurnCycleTest)
+#include "tst_turncycle.moc"
