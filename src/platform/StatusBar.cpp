@@ -24,6 +24,11 @@ void StatusBar::addPanel(const QString &key, const QString &text, float width, f
     m_panels.append(label);
 }
 
+QSize StatusBar::minimumSizeHint() const
+{
+    return QSize(0, QStatusBar::minimumSizeHint().height());
+}
+
 int StatusBar::panelCount() const
 {
     return m_panels.size();

@@ -21,6 +21,10 @@ public:
     QString panelText(const QString &key) const;
     void setPanelText(const QString &key, const QString &text);
 
+    // The panels never make the window wider: a window narrower than the
+    // panels cuts them off at its right edge.
+    QSize minimumSizeHint() const override;
+
 private:
     QLabel *panel(const QString &key) const;
 
