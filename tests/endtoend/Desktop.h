@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// Drives the X display the way a user does, through xdotool, and looks at
+// it through screenshots. Nothing here reaches into the program under test.
+namespace Desktop {
+
+// Runs xdotool; returns its standard output, trimmed ("" when it failed).
+QString xdotool(const QStringList &arguments);
+
+// The first visible window of the process whose title contains `title`,
+// waiting up to `timeoutMs` for it. 0 when none appeared.
+qulonglong findWindow(qint64 pid, const QString &title, int timeoutMs = 10000);
+QString windowTitle(qulonglong window);
+QRect windowGeometry(qulonglong window);
+// True while the window exists and is mapped.
+bool windowVisible(qulonglong window);
+
+void clickAt(QPoint screenPoint);
+// Keys in xdotool's names: "alt+f", "Return", "Escape", "5".
+void key(const QString &keys);
+void typeText(const QString &text);
+
+QImage grabScreen();
+QRect screenGeometry();
+
+} // namespace Desktop
+
+// The real zelvano binary, started as a user would start it.
+class RunningProgram
+{
+public:
+    explicit RunningProgram(const QStringList &arguments = {});
+    ~RunningProgram();
+
+    qint64 pid() const;
+    // The main window, once its title contains `title`.
+    qulonglong mainWindow(const QString &title = QStringLiteral(" - Zelvano"));
+    // Waits for the program to end; true when it ended in time.
+    bool waitForExit(int timeoutMs = 10000);
+    int exitCode() const;
+
+private:
+    QProcess m_process;
+};

@@ -1,0 +1,297 @@
+#include "Desktop.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QRgb TableGreen = qRgb(0, 128, 0);
+const QRgb RingGreen = qRgb(0, 255, 0);
+constexpr int TwipsPerPixel = 15;
+constexpr int CardWidth = 129;
+constexpr int CardHeight = 200;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What a user sees of the main window: the green table and the cards on it.
+struct TableView
+{
+    QImage screen;
+    QRect window;
+    int tableTop = -1; // screen row where the green table begins
+    QVector<QRect> cards; // screen rectangles, left to right
+
+    static TableView look(qulonglong window)
+    {
+        TableView view;
+        view.window = Desktop::windowGeometry(window);
+        view.screen = Desktop::grabScreen();
+        const int x = view.window.left() + 2;
+        for (int y = view.window.top(); y < view.window.bottom(); ++y) {
+            if (view.screen.pixel(x, y) == TableGreen) {
+                view.tableTop = y;
+                break;
+            }
+        }
+        if (view.tableTop < 0)
+            return view;
+        // Cards stand 360 twips below the table's top edge; find them along
+        // their middle row as runs of anything but the table's green.
+        const int cardTop = view.tableTop + 360 / TwipsPerPixel;
+        const int row = cardTop + CardHeight / 2;
+        int runStart = -1;
+        for (int px = view.window.left(); px <= view.window.right() + 1; ++px) {
+            const bool green = px > view.window.right() || view.screen.pixel(px, row) == TableGreen;
+            if (!green && runStart < 0)
+                runStart = px;
+            if (green && runStart >= 0) {
+                if (px - runStart >= CardWidth - 2)
+                    view.cards.append(QRect(runStart, cardTop, px - runStart, CardHeight));
+                runStart = -1;
+            }
+        }
+        return view;
+    }
+
+    QRgb at(const QRect &card, int x, int y) const { return screen.pixel(card.left() + x, card.top() + y); }
+
+    // The target picture: a white hole in a pure green ring.
+    bool showsTarget(int index) const
+    {
+        const QRect &card = cards.at(index);
+        return at(card, 64, 99) == qRgb(255, 255, 255) && at(card, 64 + 32, 99) == RingGreen
+               && at(card, 64 - 32, 99) == RingGreen;
+    }
+
+    // Curved corners let the table's green through.
+    bool greenCorners(int index) const
+    {
+        const QRect &card = cards.at(index);
+        return at(card, 0, 0) == TableGreen && at(card, CardWidth - 1, 0) == TableGreen
+               && at(card, 0, CardHeight - 1) == TableGreen
+               && at(card, CardWidth - 1, CardHeight - 1) == TableGreen;
+    }
+};
+
+void clickCard(const TableView &view, int index)
+{
+    Desktop::clickAt(view.cards.at(index).center());
+}
+
+// Waits until the program shows a window whose title contains `title`.
+qulonglong waitForWindow(RunningProgram &program, const QString &title)
+{
+    return Desktop::findWindow(program.pid(), title, 10000);
+}
+
+} // namespace
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithAnUntitledDocumentAndTwoCards();
+    void playAndSaveRecordsEveryClick();
+    void aFileNamedOnTheCommandLineIsKeptAndExtended();
+    void numberOfCardsByKeyboard();
+    void closingWithUnsavedChangesAsks();
+    void anUnreadableFileIsReportedAndLeftAlone();
+    void helpWindowsCloseWithEnterAndEsc();
+};
+
+void EndToEndTest::startsWithAnUntitledDocumentAndTwoCards()
+{
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QCOMPARE(Desktop::windowTitle(window), QStringLiteral("My Statistics1 - Zelvano"));
+    QTest::qWait(300);
+    const TableView view = TableView::look(window);
+    QVERIFY(view.tableTop >= 0);
+    QCOMPARE(view.cards.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(view.cards.at(i).width(), CardWidth);
+        QVERIFY(view.greenCorners(i));
+        QVERIFY(!view.showsTarget(i));
+    }
+    // The row is centred in the window, and the window on the screen.
+    const int leftMargin = view.cards.first().left() - view.window.left();
+    const int rightMargin = view.window.right() - view.cards.last().right();
+    QVERIFY2(qAbs(leftMargin - rightMargin) <= 1, qPrintable(QStringLiteral("%1 %2").arg(leftMargin).arg(rightMargin)));
+    QCOMPARE(view.cards.at(1).left() - view.cards.at(0).right() - 1, 300 / TwipsPerPixel);
+    const QRect screen = Desktop::screenGeometry();
+    QVERIFY(qAbs(view.window.left() - (screen.width() - view.window.width()) / 2) <= 1);
+}
+
+void EndToEndTest::playAndSaveRecordsEveryClick()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("played.zelv"));
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+    const TableView start = TableView::look(window);
+    QCOMPARE(start.cards.size(), 2);
+
+    QVector<int> clicked;
+    QVector<bool> ringShown;
+    for (int turn = 0; turn < 12; ++turn) {
+        const int card = turn % 3 == 0 ? 1 : 0;
+        clickCard(start, card);
+        QTest::qWait(150);
+        const TableView after = TableView::look(window);
+        clicked.append(card + 1);
+        ringShown.append(after.showsTarget(card));
+        QTest::qWait(900); // the reveal is over: every card face down again
+        const TableView later = TableView::look(window);
+        QVERIFY(!later.showsTarget(0) && !later.showsTarget(1));
+    }
+
+    Desktop::key(QStringLiteral("alt+f"));
+    Desktop::key(QStringLiteral("s"));
+    QVERIFY(waitForWindow(program, QStringLiteral("Save File As")));
+    Desktop::typeText(path);
+    Desktop::key(QStringLiteral("Return"));
+    QTRY_COMPARE_WITH_TIMEOUT(Desktop::windowTitle(window), QStringLiteral("played.zelv - Zelvano"), 5000);
+
+    const QList<QByteArray> lines = readFile(path).split('\n');
+    QCOMPARE(lines.size(), clicked.size() + 1); // the last CR LF ends the last line
+    for (int i = 0; i < clicked.size(); ++i) {
+        QVERIFY(lines.at(i).endsWith('\r'));
+        const QList<QByteArray> fields = lines.at(i).chopped(1).split(',');
+        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields.at(0).toInt(), clicked.at(i));
+        QCOMPARE(fields.at(0) == fields.at(1), bool(ringShown.at(i)));
+    }
+}
+
+void EndToEndTest::aFileNamedOnTheCommandLineIsKeptAndExtended()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("my week.zelv"));
+    const QByteArray old("2,2\r\n1,3\r\n3,3\r\n");
+    writeFile(path, old);
+    // Blanks in the path need no quotes: the arguments are one path.
+    RunningProgram program(path.split(QLatin1Char(' ')));
+    const qulonglong window = program.mainWindow(QStringLiteral("my week.zelv - Zelvano"));
+    QVERIFY(window);
+    QTest::qWait(300);
+    const TableView view = TableView::look(window);
+    QCOMPARE(view.cards.size(), 2);
+    for (int turn = 0; turn < 3; ++turn)
+        clickCard(view, turn % 2);
+    Desktop::key(QStringLiteral("alt+f"));
+    Desktop::key(QStringLiteral("s"));
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(path).size() > old.size(), 5000);
+    QVERIFY(readFile(path).startsWith(old));
+    QCOMPARE(readFile(path).count('\n'), 6);
+    QVERIFY(!Desktop::findWindow(program.pid(), QStringLiteral("Save File As"), 500));
+}
+
+void EndToEndTest::numberOfCardsByKeyboard()
+{
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+
+    Desktop::key(QStringLiteral("alt+o"));
+    Desktop::key(QStringLiteral("n"));
+    QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
+    Desktop::key(QStringLiteral("Down Down Down Return"));
+    QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 5, 5000);
+    QTest::qWait(300);
+    const TableView five = TableView::look(window);
+    QVERIFY(five.window.width() * TwipsPerPixel >= 12175 - TwipsPerPixel);
+    const QRect screen = Desktop::screenGeometry();
+    QVERIFY(qAbs(five.window.left() - (screen.width() - five.window.width()) / 2) <= 1);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(five.greenCorners(i));
+
+    Desktop::key(QStringLiteral("alt+o"));
+    Desktop::key(QStringLiteral("n"));
+    QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
+    Desktop::key(QStringLiteral("Up Up Up Return"));
+    QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 2, 5000);
+    QCOMPARE(TableView::look(window).window.width(), five.window.width());
+}
+
+void EndToEndTest::closingWithUnsavedChangesAsks()
+{
+    QTemporaryDir dir;
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+    clickCard(TableView::look(window), 0);
+
+    Desktop::key(QStringLiteral("alt+f"));
+    Desktop::key(QStringLiteral("x"));
+    QVERIFY(waitForWindow(program, QStringLiteral("Zelvano")) != window
+            || Desktop::findWindow(program.pid(), QStringLiteral("Zelvano")));
+    QTest::qWait(300);
+    Desktop::key(QStringLiteral("Escape")); // Cancel
+    QTest::qWait(500);
+    QVERIFY(Desktop::windowVisible(window));
+
+    Desktop::key(QStringLiteral("alt+f"));
+    Desktop::key(QStringLiteral("x"));
+    QTest::qWait(500);
+    Desktop::key(QStringLiteral("alt+n")); // No
+    QVERIFY(program.waitForExit());
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void EndToEndTest::anUnreadableFileIsReportedAndLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.zelv"));
+    const QByteArray broken("1,1\r\n2;2\r\n");
+    writeFile(path, broken);
+    RunningProgram program({path});
+    QTRY_VERIFY_WITH_TIMEOUT(Desktop::findWindow(program.pid(), QStringLiteral("Zelvano"), 100), 10000);
+    QTest::qWait(300);
+    Desktop::key(QStringLiteral("Return")); // the message box's OK
+    const qulonglong window = program.mainWindow(QStringLiteral("My Statistics1 - Zelvano"));
+    QVERIFY(window);
+    QCOMPARE(readFile(path), broken);
+}
+
+void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
+{
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+    const QImage before = TableView::look(window).screen;
+
+    for (const QString &item : {QStringLiteral("i"), QStringLiteral("a")}) {
+        for (const QString &closeKey : {QStringLiteral("Return"), QStringLiteral("Escape")}) {
+            Desktop::key(QStringLiteral("alt+h"));
+            Desktop::key(item);
+            QTRY_VERIFY_WITH_TIMEOUT(Desktop::grabScreen() != before, 5000);
+            QTest::qWait(300);
+            Desktop::key(closeKey);
+            QTRY_VERIFY_WITH_TIMEOUT(Desktop::grabScreen() == before, 5000);
+        }
+    }
+    QVERIFY(Desktop::windowVisible(window));
+}
+
+QTEST_MAIN(EndToEndTest)
+#include "tst_endtoend.moc"
