@@ -1,0 +1,127 @@
+#include "NumberOfCards.h"
+
+#include "platform/Format.h"
+#include "platform/Twips.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int FirstCount = 2;
+constexpr int LastCount = 5;
+// Each option button lies this far below the one before it.
+constexpr float OptionStep = 290.0f;
+}
+
+NumberOfCards::NumberOfCards(QWidget *parent)
+    // A title bar with the caption only: no system menu, close box or
+    // minimise and maximise buttons.
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("Choose Number of Cards"));
+    // The fixed twips layout leaves room for three lines of an 8-point dialog
+    // font in Label1; the platform's larger default would cut its text off.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(8);
+    setFont(font);
+    setFixedSize(Twips::toPixels(6270), Twips::toPixels(2295));
+
+    // The controls are created in their tab order.
+    Frame1 = new QGroupBox(QStringLiteral("Cards"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips::toPixelRect(270, 210, 1770, 1830));
+
+    for (int index = FirstCount; index <= LastCount; ++index) {
+        auto *option = new QRadioButton(QString::number(index), Frame1);
+        option->setObjectName(QStringLiteral("opt_Count%1").arg(index));
+        option->setGeometry(
+            Twips::toPixelRect(315, 405 + OptionStep * (index - FirstCount), 1110, 270));
+        connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
+            if (checked)
+                opt_Count_Click(static_cast<qint16>(index));
+        });
+        opt_Count[index] = option;
+    }
+
+    Label1 = new QLabel(
+        QStringLiteral("On each try, the odds of picking the right card by random chance:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Twips::toPixelRect(2250, 435, 1815, 645));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    lbl_Odds = new QLabel(this);
+    lbl_Odds->setObjectName(QStringLiteral("lbl_Odds"));
+    lbl_Odds->setGeometry(Twips::toPixelRect(2250, 1335, 1815, 270));
+    lbl_Odds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
+    cmd_OK->setGeometry(Twips::toPixelRect(4770, 240, 1215, 375));
+    cmd_OK->setDefault(true);
+    connect(cmd_OK, &QPushButton::clicked, this, &NumberOfCards::cmd_OK_Click);
+
+    cmd_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmd_Cancel->setObjectName(QStringLiteral("cmd_Cancel"));
+    cmd_Cancel->setGeometry(Twips::toPixelRect(4770, 705, 1215, 375));
+    connect(cmd_Cancel, &QPushButton::clicked, this, &NumberOfCards::cmd_Cancel_Click);
+}
+
+quint8 NumberOfCards::Value() const
+{
+    return m_value;
+}
+
+void NumberOfCards::SetValue(quint8 NewValue)
+{
+    m_value = NewValue;
+}
+
+bool NumberOfCards::OK() const
+{
+    return m_ok;
+}
+
+void NumberOfCards::reject()
+{
+    cmd_Cancel->click();
+}
+
+void NumberOfCards::showEvent(QShowEvent *event)
+{
+    // Before the dialog is drawn, so the user never sees a stale selection.
+    Form_Activate();
+    QDialog::showEvent(event);
+}
+
+void NumberOfCards::Form_Activate()
+{
+    if (m_value < FirstCount)
+        m_value = FirstCount;
+    opt_Count.at(m_value)->setChecked(true);
+}
+
+void NumberOfCards::opt_Count_Click(qint16 Index)
+{
+    m_value = static_cast<quint8>(Index);
+    lbl_Odds->setText(Format::percent(100.0 / m_value / 100));
+}
+
+void NumberOfCards::cmd_OK_Click()
+{
+    m_ok = true;
+    hide();
+}
+
+void NumberOfCards::cmd_Cancel_Click()
+{
+    m_ok = false;
+    hide();
+}
