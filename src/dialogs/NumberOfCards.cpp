@@ -106,6 +106,8 @@ void NumberOfCards::Form_Activate()
     if (m_value < FirstCount)
         m_value = FirstCount;
     opt_Count.at(m_value)->setChecked(true);
+    // The keyboard starts from the count in play, so arrow keys move from it.
+    opt_Count.at(m_value)->setFocus();
 }
 
 void NumberOfCards::opt_Count_Click(qint16 Index)

@@ -73,6 +73,8 @@ private slots:
     void protocol();
     void oddsOfEachCount_data();
     void oddsOfEachCount();
+    void arrowKeysStartFromTheCountInPlay_data();
+    void arrowKeysStartFromTheCountInPlay();
     void keepsItsStateBetweenShows();
     void windowHasCaptionOnlyAndFixedSize();
     void textsFitTheirLabels();
@@ -237,6 +239,35 @@ void NumberOfCardsTest::tabOrder()
     }
     QCOMPARE(order, QStringList({"opt_Count2", "opt_Count3", "opt_Count4", "opt_Count5",
                                  "cmd_OK", "cmd_Cancel"}));
+}
+
+void NumberOfCardsTest::arrowKeysStartFromTheCountInPlay_data()
+{
+    QTest::addColumn<quint8>("value");
+    QTest::addColumn<Qt::Key>("arrow");
+    QTest::addColumn<quint8>("chosen");
+    QTest::newRow("4, down") << quint8(4) << Qt::Key_Down << quint8(5);
+    QTest::newRow("4, up") << quint8(4) << Qt::Key_Up << quint8(3);
+    QTest::newRow("5, up") << quint8(5) << Qt::Key_Up << quint8(4);
+}
+
+void NumberOfCardsTest::arrowKeysStartFromTheCountInPlay()
+{
+    QFETCH(quint8, value);
+    QFETCH(Qt::Key, arrow);
+    QFETCH(quint8, chosen);
+
+    NumberOfCards dialog;
+    dialog.SetValue(value);
+    QVERIFY(runModal([&] { dialog.exec(); }, [&](QWidget &shown) {
+        // Arrow keys move among the options of the active window only.
+        shown.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        press(shown, arrow);
+        press(shown, Qt::Key_Return);
+    }));
+    QVERIFY(dialog.OK());
+    QCOMPARE(dialog.Value(), chosen);
 }
 
 QTEST_MAIN(NumberOfCardsTest)
