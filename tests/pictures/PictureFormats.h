@@ -4,7 +4,7 @@
 #include <QList>
 #include <QRgb>
 
-// Readers of the header fields that the built-in pictures are specified by.
+// Readers of the header fields that tell how a built-in picture is stored.
 // Each returns valid == false when the data does not have the expected form.
 
 struct GifFacts

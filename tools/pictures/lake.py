@@ -14,7 +14,7 @@ WIDTH = 400
 HEIGHT = 300
 SCALE = 2
 WATERLINE = 182.0
-SUN = math.radians(0)  # the last light comes low from the right
+AFTERGLOW = math.radians(315)  # the light left in the sky, low on the right
 
 SKY_TOP = (22, 24, 78)
 SKY_MIDDLE = (70, 66, 148)
@@ -160,7 +160,7 @@ class Lake:
         for number, (y, x, radius) in enumerate(sorted(stones)):
             base = mix(SHORE, (150, 96, 96), rng.random() * 0.6)
             shapes.stone(self.canvas, x, y, radius, base, 500 + number, self.fine,
-                         squash=0.55, sun=math.radians(300))
+                         squash=0.55, sun=AFTERGLOW)
 
     def shrubs(self):
         """Dark desert shrubs along the bottom edge, against the light."""
@@ -182,7 +182,7 @@ class Lake:
             clumps.append((y, x, rng.uniform(2.0, 6.0)))
         for y, x, radius in sorted(clumps):
             shapes.leaf_clump(self.canvas, x, y, radius, SHRUB, self.leaves,
-                              sun=math.radians(330))
+                              sun=AFTERGLOW)
         # Bare twigs standing out of the shrubs.
         for _ in range(70):
             x = rng.uniform(0, WIDTH)
