@@ -107,7 +107,7 @@ void CardLayoutTest::aWindowDraggedNarrowerReturnsToTheMinimumWidth()
     Frame &frame = *f.frame;
     frame.SetCardCount(3);
     frame.resize(100, frame.height());
-    QCOMPARE(frame.width(), Twips::toPixels(7705));
+    QCOMPARE(frame.frameGeometry().width(), Twips::toPixels(7705));
     QCOMPARE(frame.Card(1)->Left(), (frame.clientWidth() - 6405) / 2);
 
     // Wider stays as the user set it, the row centred in it.

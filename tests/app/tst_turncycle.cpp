@@ -144,25 +144,23 @@ void TurnCycleTest::aMissChangesNoPicture()
 
 void TurnCycleTest::changingTheCountKeepsTheTargetInPlay()
 {
-    // The first target is drawn from 5 cards (card 5); after lowering to 2
-    // the next click is a miss whatever is clicked, recorded against 5. The
-    // following target comes from the new count.
-    FrameFixture f({0.99f, target(2), target(1, 5)});
+    FrameFixture f({0.99f, target(4, 5), target(1)});
     f.start();
     Frame &frame = *f.frame;
+    // Start-up drew card 2 of 2. Raised to 5 cards, the next click is still
+    // scored against it.
     frame.SetCardCount(5);
-    // Start-up drew 0.99 * 2 -> card 2; raise, then click card 2: a hit
-    // against the target drawn from the old count.
     click(frame, 2);
     QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2"));
-    // Next target: target(2) of 5 cards -> 0.3 * 5 -> card 2. Lower to 2.
+    // That click drew card 4 of 5. Lowered to 2 cards, the next click is a
+    // miss whatever is clicked, and is recorded against card 4.
     frame.SetCardCount(2);
     QVERIFY(frame.Card(3) == nullptr);
     click(frame, 2);
-    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,2"));
-    // Then target(1, 5) drawn from 2 cards: 0.1 * 2 -> card 1.
+    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,4"));
+    // The following target comes from the new count.
     click(frame, 1);
-    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,2 1,1"));
+    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,4 1,1"));
 }
 
 void TurnCycleTest::seedsOnceAtStart()
