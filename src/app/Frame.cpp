@@ -6,6 +6,7 @@
 #include "filename/StatisticsFileDialog.h"
 #include "platform/Beep.h"
 #include "platform/CommonDialog.h"
+#include "platform/DialogFont.h"
 #include "platform/Image.h"
 #include "platform/OpenWindows.h"
 #include "platform/Random.h"
@@ -74,6 +75,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     applyStatisticsFileDialogSettings(*CommonDialog1);
 
     StatusBar1 = new StatusBar(this);
+    StatusBar1->setFont(dialogFont());
     for (const PanelDesign &panel : Panels)
         StatusBar1->addPanel(QLatin1String(panel.key), QLatin1String(panel.text), panel.width,
                              panel.minWidth);

@@ -1,9 +1,9 @@
 #include "NumberOfCards.h"
 
+#include "platform/DialogFont.h"
 #include "platform/Format.h"
 #include "platform/Twips.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,13 +24,7 @@ NumberOfCards::NumberOfCards(QWidget *parent)
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Choose Number of Cards"));
-    // The fixed twips layout leaves room for three lines of an 8-point dialog
-    // font in Label1; the platform's larger default would cut its text off.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(8);
-    setFont(font);
+    setFont(dialogFont());
     setFixedSize(Twips::toPixels(6270), Twips::toPixels(2295));
 
     // The controls are created in their tab order.

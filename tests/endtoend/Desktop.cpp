@@ -63,6 +63,12 @@ bool Desktop::windowVisible(qulonglong window)
     return visible.split(QLatin1Char('\n')).contains(QString::number(window));
 }
 
+void Desktop::focus(qulonglong window)
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
+    QTest::qWait(100);
+}
+
 void Desktop::clickAt(QPoint screenPoint)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(screenPoint.x()),
@@ -71,7 +77,8 @@ void Desktop::clickAt(QPoint screenPoint)
 
 void Desktop::key(const QString &keys)
 {
-    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), keys});
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+            + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 void Desktop::typeText(const QString &text)
@@ -111,7 +118,12 @@ qint64 RunningProgram::pid() const
 
 qulonglong RunningProgram::mainWindow(const QString &title)
 {
-    return Desktop::findWindow(pid(), title);
+    const qulonglong window = Desktop::findWindow(pid(), title);
+    // There is no window manager to give a new window the keyboard, as a
+    // desktop would; the user clicking into it does the same.
+    if (window)
+        Desktop::focus(window);
+    return window;
 }
 
 bool RunningProgram::waitForExit(int timeoutMs)

@@ -21,8 +21,11 @@ QRect windowGeometry(qulonglong window);
 // True while the window exists and is mapped.
 bool windowVisible(qulonglong window);
 
+// Gives the window the keyboard. There is no window manager on the test
+// display to do it when a window opens, as a desktop would.
+void focus(qulonglong window);
 void clickAt(QPoint screenPoint);
-// Keys in xdotool's names: "alt+f", "Return", "Escape", "5".
+// Keys in xdotool's names, one after the other: "alt+f", "Down Return".
 void key(const QString &keys);
 void typeText(const QString &text);
 
@@ -39,7 +42,7 @@ public:
     ~RunningProgram();
 
     qint64 pid() const;
-    // The main window, once its title contains `title`.
+    // The main window, once its title contains `title`, with the keyboard.
     qulonglong mainWindow(const QString &title = QStringLiteral(" - Zelvano"));
     // Waits for the program to end; true when it ended in time.
     bool waitForExit(int timeoutMs = 10000);

@@ -90,10 +90,24 @@ void clickCard(const TableView &view, int index)
     Desktop::clickAt(view.cards.at(index).center());
 }
 
-// Waits until the program shows a window whose title contains `title`.
+// Waits until the program shows a window whose title contains `title`, and
+// gives it the keyboard, as a window manager would.
 qulonglong waitForWindow(RunningProgram &program, const QString &title)
 {
-    return Desktop::findWindow(program.pid(), title, 10000);
+    const qulonglong window = Desktop::findWindow(program.pid(), title, 10000);
+    if (window)
+        Desktop::focus(window);
+    // A person reads the window before typing; the program is then ready.
+    QTest::qWait(300);
+    return window;
+}
+
+// A menu command by its access keys, as "f", "s" for File, Save.
+void menuCommand(const QString &menuKey, const QString &itemKey)
+{
+    Desktop::key(QStringLiteral("alt+") + menuKey);
+    QTest::qWait(300);
+    Desktop::key(itemKey);
 }
 
 } // namespace
@@ -161,8 +175,7 @@ void EndToEndTest::playAndSaveRecordsEveryClick()
         QVERIFY(!later.showsTarget(0) && !later.showsTarget(1));
     }
 
-    Desktop::key(QStringLiteral("alt+f"));
-    Desktop::key(QStringLiteral("s"));
+    menuCommand(QStringLiteral("f"), QStringLiteral("s"));
     QVERIFY(waitForWindow(program, QStringLiteral("Save File As")));
     Desktop::typeText(path);
     Desktop::key(QStringLiteral("Return"));
@@ -194,8 +207,7 @@ void EndToEndTest::aFileNamedOnTheCommandLineIsKeptAndExtended()
     QCOMPARE(view.cards.size(), 2);
     for (int turn = 0; turn < 3; ++turn)
         clickCard(view, turn % 2);
-    Desktop::key(QStringLiteral("alt+f"));
-    Desktop::key(QStringLiteral("s"));
+    menuCommand(QStringLiteral("f"), QStringLiteral("s"));
     QTRY_VERIFY_WITH_TIMEOUT(readFile(path).size() > old.size(), 5000);
     QVERIFY(readFile(path).startsWith(old));
     QCOMPARE(readFile(path).count('\n'), 6);
@@ -209,8 +221,7 @@ void EndToEndTest::numberOfCardsByKeyboard()
     QVERIFY(window);
     QTest::qWait(300);
 
-    Desktop::key(QStringLiteral("alt+o"));
-    Desktop::key(QStringLiteral("n"));
+    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
     QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
     Desktop::key(QStringLiteral("Down Down Down Return"));
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 5, 5000);
@@ -222,8 +233,7 @@ void EndToEndTest::numberOfCardsByKeyboard()
     for (int i = 0; i < 5; ++i)
         QVERIFY(five.greenCorners(i));
 
-    Desktop::key(QStringLiteral("alt+o"));
-    Desktop::key(QStringLiteral("n"));
+    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
     QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
     Desktop::key(QStringLiteral("Up Up Up Return"));
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 2, 5000);
@@ -239,8 +249,7 @@ void EndToEndTest::closingWithUnsavedChangesAsks()
     QTest::qWait(300);
     clickCard(TableView::look(window), 0);
 
-    Desktop::key(QStringLiteral("alt+f"));
-    Desktop::key(QStringLiteral("x"));
+    menuCommand(QStringLiteral("f"), QStringLiteral("x"));
     QVERIFY(waitForWindow(program, QStringLiteral("Zelvano")) != window
             || Desktop::findWindow(program.pid(), QStringLiteral("Zelvano")));
     QTest::qWait(300);
@@ -248,8 +257,7 @@ void EndToEndTest::closingWithUnsavedChangesAsks()
     QTest::qWait(500);
     QVERIFY(Desktop::windowVisible(window));
 
-    Desktop::key(QStringLiteral("alt+f"));
-    Desktop::key(QStringLiteral("x"));
+    menuCommand(QStringLiteral("f"), QStringLiteral("x"));
     QTest::qWait(500);
     Desktop::key(QStringLiteral("alt+n")); // No
     QVERIFY(program.waitForExit());
@@ -282,8 +290,7 @@ void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
 
     for (const QString &item : {QStringLiteral("i"), QStringLiteral("a")}) {
         for (const QString &closeKey : {QStringLiteral("Return"), QStringLiteral("Escape")}) {
-            Desktop::key(QStringLiteral("alt+h"));
-            Desktop::key(item);
+            menuCommand(QStringLiteral("h"), item);
             QTRY_VERIFY_WITH_TIMEOUT(Desktop::grabScreen() != before, 5000);
             QTest::qWait(300);
             Desktop::key(closeKey);
