@@ -25,6 +25,17 @@ def make_icon(path):
                      (16,) + eye_icon.paint(16, eye_icon.SMALL)])
 
 
+def make_desktop_icons(ico_path):
+    """The icon's images as PNG files, for the desktop's icon theme."""
+    from PIL import Image
+    for size in (16, 32):
+        with Image.open(ico_path) as icon:
+            icon.size = (size, size)
+            icon.load()
+            png = os.path.join(os.path.dirname(ico_path), "eye-%d.png" % size)
+            icon.convert("RGBA").save(png, "PNG", optimize=True)
+
+
 def make_card(path, painter):
     palette, indices, transparent = painter.paint()
     gif.write(path, card_shape.WIDTH, card_shape.HEIGHT, palette, indices, transparent)
@@ -37,6 +48,7 @@ def make_lake(path):
 def main():
     app = os.path.join(SOURCE, "app", "pictures")
     make_icon(os.path.join(app, "eye.ico"))
+    make_desktop_icons(os.path.join(app, "eye.ico"))
     make_card(os.path.join(app, "card-back.gif"), card_back)
     make_card(os.path.join(app, "target-card.gif"), target_card)
     make_lake(os.path.join(SOURCE, "dialogs", "pictures", "lake.jpg"))
