@@ -61,6 +61,7 @@ Image *Frame::createCard(int index)
     card->setAccessibleName(tr("Card %1").arg(index));
     if (Image *first = m_cards.count(1) ? m_cards.at(1) : nullptr) {
         card->setPixmap(first->Picture());
+        card->setAccessibleDescription(first->accessibleDescription());
         card->Move(first->Left(), first->Top(), first->Width(), first->Height());
     }
     connect(card, &Image::Click, this, [this, index] { Card_Click(static_cast<qint16>(index)); });

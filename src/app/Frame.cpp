@@ -88,15 +88,18 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 
     ProgressBar1 = new QProgressBar(m_table);
     ProgressBar1->setTextVisible(false);
+    ProgressBar1->setAccessibleName(tr("Hits out of tries"));
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
     ProgressBar1->setGeometry(Twips::toPixelRect(300, 3630, 5265, 360));
 
     CardBack = new Image(m_table);
     CardBack->SetPicture(QPixmap(QStringLiteral(":/pictures/card-back.gif")));
+    CardBack->setAccessibleDescription(tr("Face down"));
     CardBack->hide();
     CircleCard = new Image(m_table);
     CircleCard->SetPicture(QPixmap(QStringLiteral(":/pictures/target-card.gif")));
+    CircleCard->setAccessibleDescription(tr("The target"));
     CircleCard->hide();
 
     // Cards 1 and 2 exist from the start and are never removed.

@@ -44,7 +44,7 @@ void Frame::Card_Click(qint16 Index)
     reportFailures([&] {
         if (Index == TargetCard) {
             m_beeper->Beep();
-            Card(Index)->SetPicture(CircleCard->Picture());
+            Card(Index)->ShowPictureOf(*CircleCard);
             Timer1->start();
         }
         Document()->Add(static_cast<quint8>(Index), TargetCard);
@@ -55,7 +55,7 @@ void Frame::Card_Click(qint16 Index)
 void Frame::Timer1_Timer()
 {
     for (int i = 1; i <= CardCount(); ++i)
-        Card(i)->SetPicture(CardBack->Picture());
+        Card(i)->ShowPictureOf(*CardBack);
     Timer1->stop();
 }
 

@@ -22,6 +22,12 @@ void Image::SetPicture(const QPixmap &picture)
     applyGeometry();
 }
 
+void Image::ShowPictureOf(const Image &holder)
+{
+    SetPicture(holder.Picture());
+    setAccessibleDescription(holder.accessibleDescription());
+}
+
 float Image::Left() const { return m_left; }
 float Image::Top() const { return m_top; }
 float Image::Width() const { return m_width; }

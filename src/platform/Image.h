@@ -15,6 +15,8 @@ public:
 
     QPixmap Picture() const;
     void SetPicture(const QPixmap &picture);
+    // Shows the picture another control holds, with its description.
+    void ShowPictureOf(const Image &holder);
 
     float Left() const;
     float Top() const;

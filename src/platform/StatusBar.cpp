@@ -19,9 +19,10 @@ void StatusBar::addPanel(const QString &key, const QString &text, float width, f
     // (a wider font than the one the widths were made for) widens it rather
     // than being cut.
     label->setMinimumWidth(Twips::toPixels(qMax(width, minWidth)));
-    label->setAccessibleName(key.isEmpty() ? text : key);
     addWidget(label);
     m_panels.append(label);
+    if (!key.isEmpty())
+        setPanelText(key, text);
 }
 
 QSize StatusBar::minimumSizeHint() const
@@ -46,7 +47,10 @@ QString StatusBar::panelText(const QString &key) const
 
 void StatusBar::setPanelText(const QString &key, const QString &text)
 {
-    panel(key)->setText(text);
+    QLabel *label = panel(key);
+    label->setText(text);
+    // A screen reader says "Tries: 12", not a bare number.
+    label->setAccessibleName(key + QStringLiteral(": ") + text);
 }
 
 QLabel *StatusBar::panel(const QString &key) const
