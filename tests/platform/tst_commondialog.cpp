@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(CommonDialog::Mode)
-
 class CommonDialogTest : public QObject
 {
     Q_OBJECT

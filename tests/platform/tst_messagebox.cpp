@@ -8,8 +8,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-Q_DECLARE_METATYPE(MsgBoxResult)
-
 class MessageBoxTest : public QObject
 {
     Q_OBJECT
@@ -56,7 +54,7 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        onNextModalWidget([&](QWidget *modal) {
+        onNextModalWidget(&mainWindow, [&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box) {
                 modal->close();
@@ -94,9 +92,11 @@ private slots:
 
     void realOkBox()
     {
+        QWidget mainWindow;
+        OpenWindows::add(&mainWindow);
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        onNextModalWidget([&](QWidget *modal) {
+        onNextModalWidget(&mainWindow, [&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (box) {
                 buttons = box->standardButtons();

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
-void onNextModalWidget(std::function<void(QWidget *)> action)
+void onNextModalWidget(QObject *owner, std::function<void(QWidget *)> action)
 {
     const QPointer<QWidget> before = QApplication::activeModalWidget();
     const QDeadlineTimer deadline(5000);
-    auto *timer = new QTimer(qApp);
+    auto *timer = new QTimer(owner);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QWidget *modal = QApplication::activeModalWidget();
