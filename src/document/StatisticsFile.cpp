@@ -126,6 +126,21 @@ void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
 {
     QSaveFile file(fileName);
     const QByteArray bytes = format(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), file.errorString()));
+    const auto fail = [&](const QString &reason) {
+        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), reason));
+    };
+    // Unbuffered, so a write cut short (a full disk) shows in the count
+    // written: a buffered one is flushed by commit(), which does not notice
+    // and would put the cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(file.errorString());
+    const qint64 written = file.write(bytes);
+    if (written < 0)
+        fail(file.errorString());
+    if (written != bytes.size())
+        fail(tr("Only %1 of %2 bytes could be written; the disk may be full.")
+                 .arg(written)
+                 .arg(bytes.size()));
+    if (!file.commit())
+        fail(file.errorString());
 }
