@@ -92,6 +92,8 @@ GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 
         if (text.isEmpty())
             failLine(fileName, line, tr("the line is empty"));
+        if (text.contains('\r'))
+            failLine(fileName, line, tr("a line ends in CR alone instead of CR LF"));
         const qsizetype comma = text.indexOf(',');
         if (comma < 0)
             failLine(fileName, line, tr("a guess and a target separated by a comma are expected"));

@@ -137,6 +137,7 @@ private slots:
         const QString notNumber = "is not a whole number";
         const QString missing = "a number is missing";
         const QString range = "outside the range -32768 to 32767";
+        const QString loneCR = "CR";
 
         QTest::newRow("only a line end") << QByteArray("\r\n") << 1 << empty;
         QTest::newRow("blank line between") << QByteArray("1,2\r\n\r\n3,4\r\n") << 2 << empty;
@@ -155,6 +156,9 @@ private slots:
         QTest::newRow("below the range") << QByteArray("1,-32769\r\n") << 1 << range;
         QTest::newRow("far outside the range") << QByteArray("99999999999999999999,1\r\n") << 1
                                                << range;
+        QTest::newRow("lone CR between lines") << QByteArray("1,2\r3,4\r\n") << 1 << loneCR;
+        QTest::newRow("lone CR at the end") << QByteArray("1,2\r\n3,4\r") << 2 << loneCR;
+        QTest::newRow("CR CR LF") << QByteArray("1,2\r\r\n") << 1 << loneCR;
         QTest::newRow("fraction") << QByteArray("1.5,2\r\n") << 1 << notNumber;
         QTest::newRow("plus sign") << QByteArray("+3,2\r\n") << 1 << notNumber;
         QTest::newRow("minus alone") << QByteArray("-,2\r\n") << 1 << notNumber;
