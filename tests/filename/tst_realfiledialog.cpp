@@ -47,10 +47,7 @@ private slots:
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
             suffix = dialog->defaultSuffix();
-            // Browsing to the folder is not what this is about: go there
-            // directly, then type the bare name.
-            dialog->setDirectory(m_folder->path());
-            type(dialog, QStringLiteral("week"));
+            typeInFolder(dialog, QStringLiteral("week"));
         });
         Filename filename;
 
@@ -79,7 +76,7 @@ private slots:
         bool shown = false;
         onNextModalWidget(m_window.get(), [&](QWidget *modal) {
             shown = qobject_cast<QFileDialog *>(modal);
-            type(modal, m_folder->filePath("typed.zelv"), false);
+            typeInFolder(modal, QStringLiteral("typed.zelv"), false);
             button(modal, QDialogButtonBox::Cancel)->click();
         });
         Filename filename;
@@ -116,7 +113,7 @@ private slots:
                 if (box)
                     box->button(answer)->click();
             });
-            type(dialog, m_folder->filePath("week"));
+            typeInFolder(dialog, QStringLiteral("week"));
             if (dialog->isVisible())
                 button(dialog, QDialogButtonBox::Cancel)->click();
         });
@@ -135,9 +132,9 @@ private slots:
         bool acceptsMissing = true;
         bool acceptsExisting = false;
         onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
-            type(dialog, m_folder->filePath("missing.zelv"), false);
+            typeInFolder(dialog, QStringLiteral("missing.zelv"), false);
             acceptsMissing = defaultButton(dialog)->isEnabled();
-            type(dialog, m_folder->filePath("stats.zelv"), false);
+            typeInFolder(dialog, QStringLiteral("stats.zelv"), false);
             acceptsExisting = defaultButton(dialog)->isEnabled();
             button(dialog, QDialogButtonBox::Cancel)->click();
         });
@@ -151,7 +148,7 @@ private slots:
     void openDialogOffersTheNameTheSaveDialogReturned()
     {
         onNextModalWidget(m_window.get(),
-                          [&](QWidget *dialog) { type(dialog, m_folder->filePath("week")); });
+                          [&](QWidget *dialog) { typeInFolder(dialog, QStringLiteral("week")); });
         Filename saved;
         QVERIFY(saved.SaveFile());
 
@@ -188,15 +185,19 @@ private:
         return dialog->findChild<QDialogButtonBox *>()->button(which);
     }
 
-    // Types the text into the file name box, replacing what was there, and
-    // accepts it with the dialog's default button unless told not to. A
+    // Goes to the test's folder, types the name into the file name box,
+    // replacing what was there, and accepts it with the dialog's default
+    // button unless told not to. Browsing is not what these tests are about,
+    // and typing a whole path letter by letter makes the dialog select every
+    // folder on the way, which the next accept would open instead. A
     // completion list that pops up while typing is dismissed first.
-    static void type(QWidget *dialog, const QString &text, bool accept = true)
+    void typeInFolder(QWidget *dialog, const QString &name, bool accept = true) const
     {
+        qobject_cast<QFileDialog *>(dialog)->setDirectory(m_folder->path());
         QLineEdit *edit = lineEdit(dialog);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        QTest::keyClicks(edit, name);
         if (QWidget *completions = QApplication::activePopupWidget())
             QTest::keyClick(completions, Qt::Key_Escape);
         if (accept)
