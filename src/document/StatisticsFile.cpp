@@ -36,7 +36,11 @@ QString displayName(const QString &fileName)
 
 QString quoted(QByteArrayView text)
 {
-    return QLatin1Char('"') + QString::fromLatin1(text.data(), text.size()) + QLatin1Char('"');
+    // A file of another kind can have a "field" megabytes long, which no
+    // message box could show.
+    constexpr qsizetype Shown = 20;
+    const QString shown = QString::fromLatin1(text.first(qMin(text.size(), Shown)));
+    return QLatin1Char('"') + shown + QLatin1String(text.size() > Shown ? "...\"" : "\"");
 }
 
 qint16 parseField(QByteArrayView field, const QString &fileName, int line)

@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("plus sign") << QByteArray("+3,2\r\n") << 1 << notNumber;
         QTest::newRow("minus alone") << QByteArray("-,2\r\n") << 1 << notNumber;
         QTest::newRow("quotes") << QByteArray("\"1\",\"2\"\r\n") << 1 << notNumber;
+        QTest::newRow("long field, as in a file of another kind")
+            << QByteArray(100000, 'x') + ",1\r\n" << 1 << notNumber;
         QTest::newRow("third line after good ones") << QByteArray("1,1\r\n2,2\r\nx,3\r\n") << 3
                                                     << notNumber;
     }
@@ -178,6 +180,7 @@ private slots:
         QVERIFY2(message.contains(SomeFile), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Line %1:").arg(line)), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.size() < 200, "a message box has to be able to show it");
     }
 
     void fileThatCannotBeReadFails_data()
