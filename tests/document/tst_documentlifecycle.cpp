@@ -440,6 +440,8 @@ private slots:
                                                    << true;
         QTest::newRow("Yes to closing untitled, no such folder")
             << "OkToClose" << "untitled" << "none/new.zelv" << false;
+        QTest::newRow("Yes before a new document, disk full") << "New" << "named" << "old.zelv"
+                                                              << true;
     }
 
     void failedSaveKeepsTheDocumentAndTheOldFile()
@@ -463,6 +465,7 @@ private slots:
         }
         const Snapshot before = snapshot(document);
         const QStringList filesBefore = TestFiles::entries(m_folder->path());
+        const quint64 counter = Globals::UnnamedDocumentCount;
         m_answers->answerMessageBox(MsgBoxResult::Yes);
         m_answers->chooseFile(path(target));
         QSignalSpy spy(&document, &Document::Change);
@@ -476,6 +479,8 @@ private slots:
                 document.OnSaveDocument();
             else if (operation == "Save As")
                 document.OnSaveAsDocument();
+            else if (operation == "New")
+                document.OnNewDocument();
             else
                 document.OkToClose();
             QFAIL("the save did not fail");
@@ -486,6 +491,7 @@ private slots:
         QVERIFY2(message.contains(path(target)), qPrintable(message));
         QCOMPARE(snapshot(document), before);
         QCOMPARE(spy.count(), 0);
+        QCOMPARE(Globals::UnnamedDocumentCount, counter);
         QCOMPARE(TestFiles::entries(m_folder->path()), filesBefore);
         QCOMPARE(TestFiles::read(path("old.zelv")), OldBytes);
     }
