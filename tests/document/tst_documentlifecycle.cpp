@@ -81,7 +81,12 @@ private slots:
         m_folder.reset();
     }
 
-    void addKeepsTheNamingState_data() { addStateRows(); }
+    void addKeepsTheNamingState_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char *state : {"nameless", "untitled", "named"})
+            QTest::newRow(state) << state;
+    }
 
     void addKeepsTheNamingState()
     {
@@ -547,13 +552,6 @@ private:
     {
         return {document.Filename(), document.IsModified(),
                 document.guessRecord().Guesses.size(), m_window->windowTitle()};
-    }
-
-    static void addStateRows()
-    {
-        QTest::addColumn<QString>("state");
-        for (const char *state : {"nameless", "untitled", "named"})
-            QTest::newRow(state) << state;
     }
 
     // "nameless" as created, "untitled" after OnNewDocument, "named" opened
