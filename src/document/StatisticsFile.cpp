@@ -36,7 +36,11 @@ QString displayName(const QString &fileName)
 
 QString quoted(QByteArrayView text)
 {
-    return QLatin1Char('"') + QString::fromLatin1(text.data(), text.size()) + QLatin1Char('"');
+    // A file of another kind can have a "field" megabytes long, which no
+    // message box could show.
+    constexpr qsizetype Shown = 20;
+    const QString shown = QString::fromLatin1(text.first(qMin(text.size(), Shown)));
+    return QLatin1Char('"') + shown + QLatin1String(text.size() > Shown ? "...\"" : "\"");
 }
 
 qint16 parseField(QByteArrayView field, const QString &fileName, int line)
@@ -92,6 +96,8 @@ GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 
         if (text.isEmpty())
             failLine(fileName, line, tr("the line is empty"));
+        if (text.contains('\r'))
+            failLine(fileName, line, tr("a line ends in CR alone instead of CR LF"));
         const qsizetype comma = text.indexOf(',');
         if (comma < 0)
             failLine(fileName, line, tr("a guess and a target separated by a comma are expected"));
@@ -126,6 +132,21 @@ void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
 {
     QSaveFile file(fileName);
     const QByteArray bytes = format(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), file.errorString()));
+    const auto fail = [&](const QString &reason) {
+        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), reason));
+    };
+    // Unbuffered, so a write cut short (a full disk) shows in the count
+    // written: a buffered one is flushed by commit(), which does not notice
+    // and would put the cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(file.errorString());
+    const qint64 written = file.write(bytes);
+    if (written < 0)
+        fail(file.errorString());
+    if (written != bytes.size())
+        fail(tr("Only %1 of %2 bytes could be written; the disk may be full.")
+                 .arg(written)
+                 .arg(bytes.size()));
+    if (!file.commit())
+        fail(file.errorString());
 }

@@ -1,0 +1,220 @@
+#include "filename/Filename.h"
+
+#include "ModalWidget.h"
+#include "StandInMainWindow.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real file dialog, driven the way a person would: no answers are set in
+// advance, the test types into the dialog and presses its buttons.
+class RealFileDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder.reset(new QTemporaryDir);
+        QVERIFY(m_folder->isValid());
+        m_window.reset(new StandInMainWindow);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_folder.reset();
+    }
+
+    void typedNameGetsTheDefaultExtension()
+    {
+        QString title;
+        QStringList filters;
+        QString suffix;
+        onNextModalWidget(m_window.get(), [&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            typeInFolder(dialog, QStringLiteral("week"));
+        });
+        Filename filename;
+
+        QVERIFY(filename.SaveFile());
+
+        QCOMPARE(title, QStringLiteral("Save File As"));
+        QCOMPARE(filters, QStringList({"Zelvano files (*.zelv)", "All files (*)"}));
+        QCOMPARE(suffix, QStringLiteral("zelv"));
+        QCOMPARE(filename.Value(), m_folder->filePath("week.zelv"));
+        QCOMPARE(filename.Title(), QStringLiteral("week.zelv"));
+        QVERIFY(filename.IsNamed());
+        QVERIFY(!QFile::exists(m_folder->filePath("week.zelv")));
+    }
+
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<bool>("save");
+
+        QTest::newRow("save dialog") << true;
+        QTest::newRow("open dialog") << false;
+    }
+
+    void cancelChangesNothing()
+    {
+        QFETCH(bool, save);
+        bool shown = false;
+        onNextModalWidget(m_window.get(), [&](QWidget *modal) {
+            shown = qobject_cast<QFileDialog *>(modal);
+            typeInFolder(modal, QStringLiteral("typed.zelv"), false);
+            button(modal, QDialogButtonBox::Cancel)->click();
+        });
+        Filename filename;
+        filename.SetUnnamedDocumentType("My Statistics");
+        const QString untitled = filename.Value();
+
+        QVERIFY(!(save ? filename.SaveFile() : filename.OpenFile(QString())));
+
+        QVERIFY(shown);
+        QCOMPARE(filename.Value(), untitled);
+        QCOMPARE(filename.Title(), untitled);
+        QVERIFY(!filename.IsNamed());
+    }
+
+    void existingFileIsConfirmedBeforeItIsChosen_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("chosen");
+
+        QTest::newRow("confirmed") << QMessageBox::Yes << true;
+        QTest::newRow("refused, then cancelled") << QMessageBox::No << false;
+    }
+
+    void existingFileIsConfirmedBeforeItIsChosen()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, chosen);
+        QVERIFY(TestFiles::write(m_folder->filePath("week.zelv"), "1,1\r\n"));
+        bool asked = false;
+        onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
+            onNextModalWidget(dialog, [&](QWidget *confirmation) {
+                auto *box = qobject_cast<QMessageBox *>(confirmation);
+                asked = box != nullptr;
+                if (box)
+                    box->button(answer)->click();
+            });
+            typeInFolder(dialog, QStringLiteral("week"));
+            if (dialog->isVisible())
+                button(dialog, QDialogButtonBox::Cancel)->click();
+        });
+        Filename filename;
+
+        QCOMPARE(filename.SaveFile(), chosen);
+
+        QVERIFY(asked);
+        QCOMPARE(filename.IsNamed(), chosen);
+        QCOMPARE(TestFiles::read(m_folder->filePath("week.zelv")), QByteArray("1,1\r\n"));
+    }
+
+    void openDialogAcceptsOnlyAnExistingFile()
+    {
+        QVERIFY(TestFiles::write(m_folder->filePath("stats.zelv"), "1,1\r\n"));
+        bool acceptsMissing = true;
+        bool acceptsExisting = false;
+        onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
+            typeInFolder(dialog, QStringLiteral("missing.zelv"), false);
+            acceptsMissing = defaultButton(dialog)->isEnabled();
+            typeInFolder(dialog, QStringLiteral("stats.zelv"), false);
+            acceptsExisting = defaultButton(dialog)->isEnabled();
+            button(dialog, QDialogButtonBox::Cancel)->click();
+        });
+        Filename filename;
+
+        QVERIFY(!filename.OpenFile(QString()));
+        QVERIFY(!acceptsMissing);
+        QVERIFY(acceptsExisting);
+    }
+
+    void openDialogOffersTheNameTheSaveDialogReturned()
+    {
+        onNextModalWidget(m_window.get(),
+                          [&](QWidget *dialog) { typeInFolder(dialog, QStringLiteral("week")); });
+        Filename saved;
+        QVERIFY(saved.SaveFile());
+
+        QString offeredName;
+        QString offeredFolder;
+        QString title;
+        onNextModalWidget(m_window.get(), [&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            title = dialog->windowTitle();
+            offeredName = lineEdit(dialog)->text();
+            offeredFolder = dialog->directory().path();
+            button(dialog, QDialogButtonBox::Cancel)->click();
+        });
+        Filename opened; // a document of its own: only the dialog remembers
+        QVERIFY(!opened.OpenFile(QString()));
+
+        QCOMPARE(title, QStringLiteral("Open File"));
+        QCOMPARE(offeredName, QStringLiteral("week.zelv"));
+        QCOMPARE(QFileInfo(offeredFolder), QFileInfo(m_folder->path()));
+    }
+
+private:
+    static QLineEdit *lineEdit(QWidget *dialog)
+    {
+        return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    }
+
+    static QPushButton *button(QWidget *dialog, QDialogButtonBox::StandardButton which)
+    {
+        return dialog->findChild<QDialogButtonBox *>()->button(which);
+    }
+
+    // Goes to the test's folder, types the name into the file name box,
+    // replacing what was there, and accepts it with the dialog's default
+    // button unless told not to. Browsing is not what these tests are about,
+    // and typing a whole path letter by letter makes the dialog select every
+    // folder on the way, which the next accept would open instead. A
+    // completion list that pops up while typing is dismissed first.
+    void typeInFolder(QWidget *dialog, const QString &name, bool accept = true) const
+    {
+        qobject_cast<QFileDialog *>(dialog)->setDirectory(m_folder->path());
+        QLineEdit *edit = lineEdit(dialog);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, name);
+        if (QWidget *completions = QApplication::activePopupWidget())
+            QTest::keyClick(completions, Qt::Key_Escape);
+        if (accept)
+            defaultButton(dialog)->click();
+    }
+
+    static QPushButton *defaultButton(QWidget *dialog)
+    {
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                        [](QPushButton *button) { return button->isDefault(); });
+        return found == buttons.end() ? nullptr : *found;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<StandInMainWindow> m_window;
+};
+
+QTEST_MAIN(RealFileDialogTest)
+#include "tst_realfiledialog.moc"

@@ -1,0 +1,178 @@
+#include "platform/CommonDialog.h"
+
+#include "ScriptedAnswers.h"
+#include "TestFiles.h"
+#include "platform/Error.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CommonDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder.reset(new QTemporaryDir);
+        QVERIFY(m_folder->isValid());
+        m_previousCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folder->path()));
+        m_answers.reset(new ScriptedAnswers);
+        m_dialog.reset(new CommonDialog);
+        m_dialog->setFilter(QStringLiteral("Zelvano files|*.zelv|All files|*.*"));
+        m_dialog->setDefaultExt(QStringLiteral("zelv"));
+    }
+
+    void cleanup()
+    {
+        m_dialog.reset();
+        m_answers.reset();
+        QDir::setCurrent(m_previousCurrent);
+        m_folder.reset();
+    }
+
+    void eachShowAsksWithTheCurrentSettings_data()
+    {
+        QTest::addColumn<CommonDialog::Mode>("mode");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("save") << CommonDialog::Mode::Save << 6 << "Save File As";
+        QTest::newRow("open") << CommonDialog::Mode::Open << 0x1000 << "Open File";
+    }
+
+    void eachShowAsksWithTheCurrentSettings()
+    {
+        QFETCH(CommonDialog::Mode, mode);
+        QFETCH(int, flags);
+        QFETCH(QString, title);
+        m_dialog->setFlags(flags);
+        m_dialog->setDialogTitle(title);
+        m_answers->chooseFile(m_folder->filePath("a.zelv"));
+
+        show(mode);
+
+        QCOMPARE(m_answers->fileDialogs().size(), 1);
+        const FileDialogRequest &request = m_answers->fileDialogs().constFirst();
+        QCOMPARE(request.mode, mode);
+        QCOMPARE(request.flags, flags);
+        QCOMPARE(request.title, title);
+        QCOMPARE(request.filter, QStringLiteral("Zelvano files|*.zelv|All files|*.*"));
+        QCOMPARE(request.defaultExt, QStringLiteral("zelv"));
+    }
+
+    void chosenNameGivesFullPathAndTitle_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("defaultExt");
+        QTest::addColumn<QString>("path");  // relative to the current folder
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("name without extension") << "week" << "zelv" << "week.zelv" << "week.zelv";
+        QTest::newRow("own extension kept") << "week.txt" << "zelv" << "week.txt" << "week.txt";
+        QTest::newRow("two dots") << "week.2.zelv" << "zelv" << "week.2.zelv" << "week.2.zelv";
+        QTest::newRow("existing file without extension") << "notes" << "zelv" << "notes" << "notes";
+        QTest::newRow("no default extension") << "week" << "" << "week" << "week";
+        QTest::newRow("relative into a folder") << "sub/week" << "zelv" << "sub/week.zelv"
+                                                << "week.zelv";
+        QTest::newRow("absolute") << "%1/sub/week" << "zelv" << "sub/week.zelv" << "week.zelv";
+    }
+
+    void chosenNameGivesFullPathAndTitle()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, defaultExt);
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QVERIFY(TestFiles::write(m_folder->filePath("notes"), "1,1\r\n"));
+        QVERIFY(QDir(m_folder->path()).mkdir("sub"));
+        m_dialog->setDefaultExt(defaultExt);
+        m_answers->chooseFile(typed.contains("%1") ? typed.arg(m_folder->path()) : typed);
+
+        m_dialog->showSave();
+
+        QCOMPARE(m_dialog->fileName(), QDir::toNativeSeparators(m_folder->filePath(path)));
+        QCOMPARE(m_dialog->fileTitle(), title);
+    }
+
+    void lastReturnedNameIsOfferedAtTheNextShow()
+    {
+        const QString first = m_folder->filePath("first.zelv");
+        m_answers->chooseFile(first);
+        m_answers->cancelFileDialog();
+        m_answers->chooseFile(m_folder->filePath("second.zelv"));
+        m_answers->chooseFile(m_folder->filePath("third.zelv"));
+
+        m_dialog->showSave();
+        QVERIFY_THROWS_EXCEPTION(Error, m_dialog->showOpen());
+        m_dialog->showOpen();
+        m_dialog->showSave();
+
+        const QVector<FileDialogRequest> &asked = m_answers->fileDialogs();
+        QCOMPARE(asked.size(), 4);
+        QCOMPARE(asked.at(0).fileName, QString());
+        QCOMPARE(asked.at(1).fileName, first);
+        QCOMPARE(asked.at(2).fileName, first); // a cancel forgets nothing
+        QCOMPARE(asked.at(3).fileName, m_folder->filePath("second.zelv"));
+    }
+
+    void noChoiceIsAFailureOfTheShowAndKeepsTheLastName_data()
+    {
+        QTest::addColumn<bool>("cancel"); // else an empty name is returned
+        QTest::addColumn<CommonDialog::Mode>("mode");
+
+        QTest::newRow("save cancelled") << true << CommonDialog::Mode::Save;
+        QTest::newRow("open cancelled") << true << CommonDialog::Mode::Open;
+        QTest::newRow("empty name") << false << CommonDialog::Mode::Save;
+    }
+
+    void noChoiceIsAFailureOfTheShowAndKeepsTheLastName()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(CommonDialog::Mode, mode);
+        m_answers->chooseFile(m_folder->filePath("kept.zelv"));
+        m_dialog->showSave();
+        if (cancel)
+            m_answers->cancelFileDialog();
+        else
+            m_answers->chooseFile(QString());
+
+        QVERIFY_THROWS_EXCEPTION(Error, show(mode));
+
+        QCOMPARE(m_dialog->fileName(), m_folder->filePath("kept.zelv"));
+        QCOMPARE(m_dialog->fileTitle(), QStringLiteral("kept.zelv"));
+    }
+
+    void nameLongerThanTheLimitFails()
+    {
+        m_answers->chooseFile(m_folder->filePath("kept.zelv"));
+        m_dialog->showSave();
+        m_dialog->setMaxFileSize(m_folder->filePath("x.zelv").size());
+        m_answers->chooseFile(m_folder->filePath("xx.zelv"));
+        m_answers->chooseFile(m_folder->filePath("x.zelv"));
+
+        QVERIFY_THROWS_EXCEPTION(Error, m_dialog->showSave());
+        QCOMPARE(m_dialog->fileName(), m_folder->filePath("kept.zelv"));
+        m_dialog->showSave(); // exactly at the limit
+        QCOMPARE(m_dialog->fileName(), m_folder->filePath("x.zelv"));
+    }
+
+private:
+    void show(CommonDialog::Mode mode)
+    {
+        if (mode == CommonDialog::Mode::Save)
+            m_dialog->showSave();
+        else
+            m_dialog->showOpen();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ScriptedAnswers> m_answers;
+    std::unique_ptr<CommonDialog> m_dialog;
+    QString m_previousCurrent;
+};
+
+QTEST_MAIN(CommonDialogTest)
+#include "tst_commondialog.moc"

@@ -1,0 +1,115 @@
+#include "platform/MessageBox.h"
+
+#include "ModalWidget.h"
+#include "ScriptedAnswers.h"
+#include "platform/OpenWindows.h"
+
+#include <QPushButton>
+#include <QMessageBox>
+#include <QTest>
+
+class MessageBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handlerIsAskedWithTheApplicationTitle()
+    {
+        ScriptedAnswers answers;
+        answers.answerMessageBox(MsgBoxResult::No);
+
+        QCOMPARE(MsgBox("Save?", MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question),
+                 MsgBoxResult::No);
+
+        QCOMPARE(answers.messageBoxes().size(), 1);
+        const MessageBoxRequest &request = answers.messageBoxes().constFirst();
+        QCOMPARE(request.title, QStringLiteral("Zelvano"));
+        QCOMPARE(request.text, QStringLiteral("Save?"));
+        QCOMPARE(request.buttons, MsgBoxButtons::YesNoCancel);
+        QCOMPARE(request.icon, MsgBoxIcon::Question);
+    }
+
+    void realYesNoCancelBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<MsgBoxResult>("answer");
+
+        QTest::newRow("click Yes") << "Yes" << MsgBoxResult::Yes;
+        QTest::newRow("click No") << "No" << MsgBoxResult::No;
+        QTest::newRow("click Cancel") << "Cancel" << MsgBoxResult::Cancel;
+        QTest::newRow("Return takes the default") << "Return" << MsgBoxResult::Yes;
+        QTest::newRow("Escape") << "Escape" << MsgBoxResult::Cancel;
+        QTest::newRow("closing the box") << "close" << MsgBoxResult::Cancel;
+    }
+
+    void realYesNoCancelBox()
+    {
+        QFETCH(QString, how);
+        QFETCH(MsgBoxResult, answer);
+        QWidget mainWindow;
+        OpenWindows::add(&mainWindow);
+        bool seen = false;
+        QWidget *seenParent = nullptr;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        onNextModalWidget(&mainWindow, [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            seen = true;
+            seenParent = box->parentWidget();
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            defaultButton = box->standardButton(box->defaultButton());
+            if (how == "Return" || how == "Escape")
+                QTest::keyClick(box, how == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            else if (how == "close")
+                box->close();
+            else
+                box->button(how == "Yes"  ? QMessageBox::Yes
+                             : how == "No" ? QMessageBox::No
+                                           : QMessageBox::Cancel)->click();
+        });
+
+        const MsgBoxResult result =
+            MsgBox("Keep going?", MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question);
+
+        QVERIFY(seen);
+        QCOMPARE(result, answer);
+        QCOMPARE(seenParent, &mainWindow);
+        QCOMPARE(title, QStringLiteral("Zelvano"));
+        QCOMPARE(text, QStringLiteral("Keep going?"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(defaultButton, QMessageBox::Yes);
+    }
+
+    void realOkBox()
+    {
+        QWidget mainWindow;
+        OpenWindows::add(&mainWindow);
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        onNextModalWidget(&mainWindow, [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (box) {
+                buttons = box->standardButtons();
+                icon = box->icon();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+
+        QCOMPARE(MsgBox("Done.", MsgBoxButtons::Ok, MsgBoxIcon::Critical), MsgBoxResult::Ok);
+        QCOMPARE(buttons, QMessageBox::Ok);
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "tst_messagebox.moc"
