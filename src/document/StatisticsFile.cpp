@@ -19,6 +19,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("StatisticsFile", text);
 }
 
+StatisticsFile::WriteDeviceWrapper &installedWriteDeviceWrapper()
+{
+    static StatisticsFile::WriteDeviceWrapper wrapper;
+    return wrapper;
+}
+
 QString displayName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
@@ -126,6 +132,21 @@ void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
 {
     QSaveFile file(fileName);
     const QByteArray bytes = format(record);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), file.errorString()));
+    const auto fail = [&](const QIODevice &device) {
+        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), device.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file);
+    const WriteDeviceWrapper &wrap = installedWriteDeviceWrapper();
+    const std::unique_ptr<QIODevice> wrapper = wrap ? wrap(file) : nullptr;
+    QIODevice &device = wrapper ? *wrapper : file;
+    if (device.write(bytes) != bytes.size())
+        fail(device);
+    if (!file.commit())
+        fail(file);
+}
+
+void StatisticsFile::setWriteDeviceWrapper(WriteDeviceWrapper wrapper)
+{
+    installedWriteDeviceWrapper() = std::move(wrapper);
 }
