@@ -135,13 +135,20 @@ void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
     const auto fail = [&](const QIODevice &device) {
         throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), device.errorString()));
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: commit() overlooks a failed flush of buffered bytes and
+    // would put a cut-off file in place of the old one when the disk is full.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(file);
     const WriteDeviceWrapper &wrap = installedWriteDeviceWrapper();
     const std::unique_ptr<QIODevice> wrapper = wrap ? wrap(file) : nullptr;
     QIODevice &device = wrapper ? *wrapper : file;
-    if (device.write(bytes) != bytes.size())
-        fail(device);
+    // A short write is retried, so that the failure behind it is reported.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            fail(device);
+        done += written;
+    }
     if (!file.commit())
         fail(file);
 }
