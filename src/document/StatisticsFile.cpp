@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -62,29 +63,82 @@ qint16 parseField(QByteArrayView field, const QString &fileName, int line)
     return static_cast<qint16>(value);
 }
 
+// Reads the usual line, "guess,target" and its line end, in one pass and
+// returns where the next line starts. Null for any other line, which the
+// general reading in parse() then takes and says what is wrong with it.
+const char *readPlainLine(const char *p, const char *last, qint16 &guess, qint16 &target)
+{
+    const auto readNumber = [last](const char *from, qint16 &value) -> const char * {
+        int number = 0;
+        const auto [end, error] = std::from_chars(from, last, number);
+        if (error != std::errc() || number < -32768 || number > 32767)
+            return nullptr;
+        value = static_cast<qint16>(number);
+        return end;
+    };
+    p = readNumber(p, guess);
+    if (!p || p == last || *p != ',')
+        return nullptr;
+    p = readNumber(p + 1, target);
+    if (!p || p == last)
+        return p;
+    if (*p == '\r' && p + 1 != last)
+        ++p;
+    return *p == '\n' ? p + 1 : nullptr;
+}
+
+// Reads lines of the usual form from the start of the file for as long as
+// they come, up to the most a record holds, and returns where the first
+// other line starts. The entries are stored in place: appending to a QList
+// one at a time takes longer than reading the line.
+qsizetype readPlainLines(QByteArrayView bytes, GuessRecord &record)
+{
+    // No line is shorter than "0,0" and its line end.
+    const qsizetype room = std::min<qsizetype>(bytes.size() / 4 + 1, GuessRecord::MaxRecords);
+    record.Guesses.resize(room);
+    record.Targets.resize(room);
+    qint16 *const guesses = record.Guesses.data();
+    qint16 *const targets = record.Targets.data();
+    const char *p = bytes.data();
+    const char *const last = p + bytes.size();
+    qsizetype count = 0;
+    while (count < room) {
+        const char *const next = readPlainLine(p, last, guesses[count], targets[count]);
+        if (!next)
+            break;
+        p = next;
+        ++count;
+    }
+    record.Guesses.resize(count);
+    record.Targets.resize(count);
+    return p - bytes.data();
+}
+
 } // namespace
 
 QByteArray StatisticsFile::format(const GuessRecord &record)
 {
-    QByteArray bytes;
-    bytes.reserve(record.Guesses.size() * 8);
-    char number[8];
+    // Room for the longest line, "-32768,-32768" and CR LF, on every record.
+    constexpr qsizetype LongestLine = 15;
+    QByteArray bytes(record.Guesses.size() * LongestLine, Qt::Uninitialized);
+    char *p = bytes.data();
+    char *const end = p + bytes.size();
     for (qsizetype i = 0; i < record.Guesses.size(); ++i) {
-        auto end = std::to_chars(number, number + sizeof number, record.Guesses.at(i)).ptr;
-        bytes.append(number, end - number);
-        bytes.append(',');
-        end = std::to_chars(number, number + sizeof number, record.Targets.at(i)).ptr;
-        bytes.append(number, end - number);
-        bytes.append("\r\n", 2);
+        p = std::to_chars(p, end, record.Guesses.at(i)).ptr;
+        *p++ = ',';
+        p = std::to_chars(p, end, record.Targets.at(i)).ptr;
+        *p++ = '\r';
+        *p++ = '\n';
     }
+    bytes.truncate(p - bytes.constData());
     return bytes;
 }
 
 GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 {
     GuessRecord record;
-    qsizetype pos = 0;
-    int line = 0;
+    qsizetype pos = readPlainLines(bytes, record);
+    int line = static_cast<int>(record.Guesses.size());
     while (pos < bytes.size()) {
         ++line;
         qsizetype end = bytes.indexOf('\n', pos);
