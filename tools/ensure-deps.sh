@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev fonts-liberation fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
-    packages+=(xvfb xauth xdotool imagemagick x11-utils)
+    packages+=(xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev)
 fi
 
 missing=()
