@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev fonts-liberation fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
-    packages+=(xvfb xauth xdotool imagemagick x11-utils dpkg-dev desktop-file-utils appstream libxml2-utils)
+    packages+=(xvfb xauth xdotool imagemagick x11-utils dpkg-dev desktop-file-utils appstream libxml2-utils
+               clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -17,6 +18,12 @@ constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("StatisticsFile", text);
+}
+
+StatisticsFile::WriteDeviceWrapper &installedWriteDeviceWrapper()
+{
+    static StatisticsFile::WriteDeviceWrapper wrapper;
+    return wrapper;
 }
 
 QString displayName(const QString &fileName)
@@ -60,29 +67,82 @@ qint16 parseField(QByteArrayView field, const QString &fileName, int line)
     return static_cast<qint16>(value);
 }
 
+// Reads the usual line, "guess,target" and its line end, in one pass and
+// returns where the next line starts. Null for any other line, which the
+// general reading in parse() then takes and says what is wrong with it.
+const char *readPlainLine(const char *p, const char *last, qint16 &guess, qint16 &target)
+{
+    const auto readNumber = [last](const char *from, qint16 &value) -> const char * {
+        int number = 0;
+        const auto [end, error] = std::from_chars(from, last, number);
+        if (error != std::errc() || number < -32768 || number > 32767)
+            return nullptr;
+        value = static_cast<qint16>(number);
+        return end;
+    };
+    p = readNumber(p, guess);
+    if (!p || p == last || *p != ',')
+        return nullptr;
+    p = readNumber(p + 1, target);
+    if (!p || p == last)
+        return p;
+    if (*p == '\r' && p + 1 != last)
+        ++p;
+    return *p == '\n' ? p + 1 : nullptr;
+}
+
+// Reads lines of the usual form from the start of the file for as long as
+// they come, up to the most a record holds, and returns where the first
+// other line starts. The entries are stored in place: appending to a QList
+// one at a time takes longer than reading the line.
+qsizetype readPlainLines(QByteArrayView bytes, GuessRecord &record)
+{
+    // No line is shorter than "0,0" and its line end.
+    const qsizetype room = std::min<qsizetype>(bytes.size() / 4 + 1, GuessRecord::MaxRecords);
+    record.Guesses.resize(room);
+    record.Targets.resize(room);
+    qint16 *const guesses = record.Guesses.data();
+    qint16 *const targets = record.Targets.data();
+    const char *p = bytes.data();
+    const char *const last = p + bytes.size();
+    qsizetype count = 0;
+    while (count < room) {
+        const char *const next = readPlainLine(p, last, guesses[count], targets[count]);
+        if (!next)
+            break;
+        p = next;
+        ++count;
+    }
+    record.Guesses.resize(count);
+    record.Targets.resize(count);
+    return p - bytes.data();
+}
+
 } // namespace
 
 QByteArray StatisticsFile::format(const GuessRecord &record)
 {
-    QByteArray bytes;
-    bytes.reserve(record.Guesses.size() * 8);
-    char number[8];
+    // Room for the longest line, "-32768,-32768" and CR LF, on every record.
+    constexpr qsizetype LongestLine = 15;
+    QByteArray bytes(record.Guesses.size() * LongestLine, Qt::Uninitialized);
+    char *p = bytes.data();
+    char *const end = p + bytes.size();
     for (qsizetype i = 0; i < record.Guesses.size(); ++i) {
-        auto end = std::to_chars(number, number + sizeof number, record.Guesses.at(i)).ptr;
-        bytes.append(number, end - number);
-        bytes.append(',');
-        end = std::to_chars(number, number + sizeof number, record.Targets.at(i)).ptr;
-        bytes.append(number, end - number);
-        bytes.append("\r\n", 2);
+        p = std::to_chars(p, end, record.Guesses.at(i)).ptr;
+        *p++ = ',';
+        p = std::to_chars(p, end, record.Targets.at(i)).ptr;
+        *p++ = '\r';
+        *p++ = '\n';
     }
+    bytes.truncate(p - bytes.constData());
     return bytes;
 }
 
 GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 {
     GuessRecord record;
-    qsizetype pos = 0;
-    int line = 0;
+    qsizetype pos = readPlainLines(bytes, record);
+    int line = static_cast<int>(record.Guesses.size());
     while (pos < bytes.size()) {
         ++line;
         qsizetype end = bytes.indexOf('\n', pos);
@@ -132,21 +192,28 @@ void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
 {
     QSaveFile file(fileName);
     const QByteArray bytes = format(record);
-    const auto fail = [&](const QString &reason) {
-        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), reason));
+    const auto fail = [&](const QIODevice &device) {
+        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), device.errorString()));
     };
-    // Unbuffered, so a write cut short (a full disk) shows in the count
-    // written: a buffered one is flushed by commit(), which does not notice
-    // and would put the cut-off file in place of the old one.
+    // Unbuffered: commit() overlooks a failed flush of buffered bytes and
+    // would put a cut-off file in place of the old one when the disk is full.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(file.errorString());
-    const qint64 written = file.write(bytes);
-    if (written < 0)
-        fail(file.errorString());
-    if (written != bytes.size())
-        fail(tr("Only %1 of %2 bytes could be written; the disk may be full.")
-                 .arg(written)
-                 .arg(bytes.size()));
+        fail(file);
+    const WriteDeviceWrapper &wrap = installedWriteDeviceWrapper();
+    const std::unique_ptr<QIODevice> wrapper = wrap ? wrap(file) : nullptr;
+    QIODevice &device = wrapper ? *wrapper : file;
+    // A short write is retried, so that the failure behind it is reported.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            fail(device);
+        done += written;
+    }
     if (!file.commit())
-        fail(file.errorString());
+        fail(file);
+}
+
+void StatisticsFile::setWriteDeviceWrapper(WriteDeviceWrapper wrapper)
+{
+    installedWriteDeviceWrapper() = std::move(wrapper);
 }

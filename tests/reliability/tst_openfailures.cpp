@@ -1,0 +1,92 @@
+// An open whose file fails between the dialog and the read loses nothing:
+// the document keeps its record, its unsaved changes, its name and its
+// caption, and no file is touched.
+
+#include "DocumentFixture.h"
+#include "NothingLost.h"
+#include "document/Document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <optional>
+
+class OpenFailures : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Fault { ReplacedByFolder, Vanished, FolderVanished };
+    Q_ENUM(Fault)
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fileFailsBeforeTheRead_data();
+    void fileFailsBeforeTheRead();
+
+private:
+    std::optional<DocumentFixture> m_fixture;
+};
+
+void OpenFailures::init()
+{
+    m_fixture.emplace();
+    QDir(m_fixture->root()).mkpath(QStringLiteral("elsewhere"));
+    writeFile(m_fixture->path(QStringLiteral("elsewhere/picked.zelv")), "1,1\r\n");
+}
+
+void OpenFailures::cleanup()
+{
+    m_fixture.reset();
+}
+
+void OpenFailures::fileFailsBeforeTheRead_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QStringList>("reasons");
+    // Qt has words of its own for a folder opened as a file.
+    QTest::newRow("the file is replaced by a folder")
+        << Fault::ReplacedByFolder << QStringList{QStringLiteral("directory")};
+    QTest::newRow("the file vanishes") << Fault::Vanished << QStringList{qt_error_string(ENOENT)};
+    QTest::newRow("its folder vanishes") << Fault::FolderVanished << QStringList{qt_error_string(ENOENT)};
+}
+
+void OpenFailures::fileFailsBeforeTheRead()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QStringList, reasons);
+    Document &document = m_fixture->document();
+    const QString picked = m_fixture->path(QStringLiteral("elsewhere/picked.zelv"));
+    const DocumentState before = stateOf(document, m_fixture->window());
+
+    FolderContents filesBefore;
+    m_fixture->window().answerFileDialogs(picked, [&] {
+        switch (fault) {
+        case Fault::ReplacedByFolder:
+            QVERIFY(QFile::remove(picked));
+            QVERIFY(QDir().mkdir(picked));
+            break;
+        case Fault::Vanished:
+            QVERIFY(QFile::remove(picked));
+            break;
+        case Fault::FolderVanished:
+            QVERIFY(QDir(m_fixture->path(QStringLiteral("elsewhere"))).removeRecursively());
+            break;
+        }
+        filesBefore = contentsOf(m_fixture->root());
+    });
+    const QString message = errorMessageOf([&] { document.OnOpenDocument(QString()); });
+
+    verifyFailureMessage(message, picked, reasons);
+    if (QTest::currentTestFailed())
+        return;
+    verifySameState(before, stateOf(document, m_fixture->window()));
+    if (QTest::currentTestFailed())
+        return;
+    verifySameContents(filesBefore, contentsOf(m_fixture->root()));
+}
+
+QTEST_MAIN(OpenFailures)
+#include "tst_openfailures.moc"
