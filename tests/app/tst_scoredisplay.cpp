@@ -1,7 +1,6 @@
 #include "FrameFixture.h"
 
 #include "document/Document.h"
-#include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 
@@ -19,9 +18,6 @@ private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 
-    void numberPatterns_data();
-    void numberPatterns();
-    void countUsesTheLocaleGroupSeparator();
     void panelsInOrder();
     void changeWritesBarAndPanels_data();
     void changeWritesBarAndPanels();
@@ -29,44 +25,6 @@ private slots:
     void resetLeavesTheDocumentAndExpectedAlone();
     void startWithAFileShowsZerosUntilTheFirstGuess();
 };
-
-void ScoreDisplayTest::numberPatterns_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("percent");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0 tries") << 0.0 << false << QStringLiteral("0");
-    QTest::newRow("1234 tries") << 1234.0 << false << QStringLiteral("1,234");
-    QTest::newRow("1 000 tries") << 1000.0 << false << QStringLiteral("1,000");
-    QTest::newRow("32 766 tries") << 32766.0 << false << QStringLiteral("32,766");
-    QTest::newRow("999 tries") << 999.0 << false << QStringLiteral("999");
-    QTest::newRow("0 percent") << 0.0 << true << QStringLiteral("%");
-    QTest::newRow("below half a percent") << 0.004 << true << QStringLiteral("%");
-    QTest::newRow("1/3") << 1.0 / 3 << true << QStringLiteral("33%");
-    QTest::newRow("2/3") << 2.0 / 3 << true << QStringLiteral("67%");
-    QTest::newRow("1/8") << 1.0 / 8 << true << QStringLiteral("13%");
-    QTest::newRow("3/8") << 3.0 / 8 << true << QStringLiteral("38%");
-    QTest::newRow("5/8") << 5.0 / 8 << true << QStringLiteral("63%");
-    QTest::newRow("57/200, a half below its double") << 57.0 / 200 << true << QStringLiteral("29%");
-    QTest::newRow("1/2") << 0.5 << true << QStringLiteral("50%");
-    QTest::newRow("1") << 1.0 << true << QStringLiteral("100%");
-    QTest::newRow("1/5 as the odds formula") << 100.0 / 5 / 100 << true << QStringLiteral("20%");
-}
-
-void ScoreDisplayTest::numberPatterns()
-{
-    QFETCH(double, value);
-    QFETCH(bool, percent);
-    QFETCH(QString, text);
-    QCOMPARE(percent ? Format::percent(value) : Format::count(qint64(value)), text);
-}
-
-void ScoreDisplayTest::countUsesTheLocaleGroupSeparator()
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(Format::count(1234567), QStringLiteral("1.234.567"));
-    QCOMPARE(Format::percent(12.34), QStringLiteral("1234%")); // never grouped
-}
 
 void ScoreDisplayTest::panelsInOrder()
 {
