@@ -28,8 +28,11 @@ QMessageBox::Icon qtIcon(MsgBoxIcon icon)
 
 MsgBoxResult showRealBox(const MessageBoxRequest &request)
 {
-    QMessageBox box(qtIcon(request.icon), request.title, request.text,
-                    QMessageBox::NoButton, OpenWindows::first());
+    // Over the main window once it shows; before that (a failure at start-up)
+    // in the middle of the screen.
+    QWidget *mainWindow = OpenWindows::first();
+    QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                    mainWindow && mainWindow->isVisible() ? mainWindow : nullptr);
     if (request.buttons == MsgBoxButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

@@ -48,6 +48,7 @@ private slots:
         QFETCH(MsgBoxResult, answer);
         QWidget mainWindow;
         OpenWindows::add(&mainWindow);
+        mainWindow.show();
         bool seen = false;
         QWidget *seenParent = nullptr;
         QString title, text;
@@ -92,15 +93,19 @@ private slots:
 
     void realOkBox()
     {
+        // Not shown yet, as during start-up: the box then stands on its own
+        // in the middle of the screen instead of at the hidden window.
         QWidget mainWindow;
         OpenWindows::add(&mainWindow);
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget *parent = &mainWindow;
         onNextModalWidget(&mainWindow, [&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (box) {
                 buttons = box->standardButtons();
                 icon = box->icon();
+                parent = box->parentWidget();
             }
             QTest::keyClick(modal, Qt::Key_Escape);
         });
@@ -108,6 +113,7 @@ private slots:
         QCOMPARE(MsgBox("Done.", MsgBoxButtons::Ok, MsgBoxIcon::Critical), MsgBoxResult::Ok);
         QCOMPARE(buttons, QMessageBox::Ok);
         QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(parent, nullptr);
     }
 };
 
