@@ -1,10 +1,10 @@
 #include "FrameFixture.h"
+#include "TestFiles.h"
 
 #include "document/Document.h"
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,10 +26,7 @@ void FullRecordTest::theBoundIsReachedAndKept()
     QByteArray bytes;
     for (int i = 0; i < 32765; ++i)
         bytes += i % 4 ? "1,2\r\n" : "2,2\r\n";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    QVERIFY(TestFiles::write(path, bytes));
 
     {
         FrameFixture f({ScriptedRandom::forTarget(1, 2)});
@@ -44,9 +41,7 @@ void FullRecordTest::theBoundIsReachedAndKept()
         frame.mnu_FileSave->trigger();
         QVERIFY(f.messages.isEmpty());
         const QByteArray saved = bytes + "1,1\r\n";
-        QFile reread(path);
-        QVERIFY(reread.open(QIODevice::ReadOnly));
-        QCOMPARE(reread.readAll(), saved);
+        QCOMPARE(TestFiles::read(path), saved);
 
         QTest::mouseClick(frame.Card(1), Qt::LeftButton); // one too many
         QCOMPARE(f.messages.size(), 1);

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "TestFiles.h"
 
 #include "document/Document.h"
 #include "filename/Globals.h"
@@ -15,19 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Answers every file dialog with `path`, or cancels it when `path` is empty.
 struct FileDialogAnswer
@@ -136,7 +124,7 @@ void MenuCommandsTest::replacingAModifiedDocumentAsksFirst()
     QCOMPARE(frame.Document() != before, replaced);
     QCOMPARE(QFile::exists(savePath), saved);
     if (saved)
-        QCOMPARE(readFile(savePath), QByteArray("1,1\r\n"));
+        QCOMPARE(TestFiles::read(savePath), QByteArray("1,1\r\n"));
     if (replaced) {
         QVERIFY(frame.windowTitle() != caption);
         QVERIFY(frame.windowTitle().startsWith(QStringLiteral("My Statistics")));
@@ -169,7 +157,7 @@ void MenuCommandsTest::openReadsTheChosenFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("month.zelv"));
-    writeFile(path, "1,1\r\n2,1\r\n");
+    QVERIFY(TestFiles::write(path, "1,1\r\n2,1\r\n"));
     FileDialogAnswer dialogs(path);
     FrameFixture f;
     f.start();
@@ -183,7 +171,7 @@ void MenuCommandsTest::openOfABrokenFileShowsWhyAndStartsUntitled()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.zelv"));
-    writeFile(path, "1,1\r\n2\r\n");
+    QVERIFY(TestFiles::write(path, "1,1\r\n2\r\n"));
     FileDialogAnswer dialogs(path);
     FrameFixture f;
     f.start();
@@ -195,7 +183,7 @@ void MenuCommandsTest::openOfABrokenFileShowsWhyAndStartsUntitled()
     QVERIFY(f.messages.at(0).text.contains(QStringLiteral("Line 2")));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("My Statistics%1 - Zelvano").arg(next));
     QCOMPARE(f.frame->Document()->guessRecord().Guesses.size(), 0);
-    QCOMPARE(readFile(path), QByteArray("1,1\r\n2\r\n"));
+    QCOMPARE(TestFiles::read(path), QByteArray("1,1\r\n2\r\n"));
 }
 
 void MenuCommandsTest::saveOfAnUntitledDocumentAsksForAName()
@@ -207,7 +195,7 @@ void MenuCommandsTest::saveOfAnUntitledDocumentAsksForAName()
     QTest::mouseClick(f.frame->Card(1), Qt::LeftButton);
     f.frame->mnu_FileSave->trigger();
     QCOMPARE(dialogs.titles, QStringList{QStringLiteral("Save File As")});
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("first.zelv"))), QByteArray("1,2\r\n"));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("first.zelv"))), QByteArray("1,2\r\n"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("first.zelv - Zelvano"));
     QVERIFY(!f.frame->Document()->IsModified());
 
@@ -215,21 +203,21 @@ void MenuCommandsTest::saveOfAnUntitledDocumentAsksForAName()
     QTest::mouseClick(f.frame->Card(2), Qt::LeftButton);
     f.frame->mnu_FileSave->trigger();
     QCOMPARE(dialogs.titles.size(), 1);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("first.zelv"))), QByteArray("1,2\r\n2,2\r\n"));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("first.zelv"))), QByteArray("1,2\r\n2,2\r\n"));
 }
 
 void MenuCommandsTest::saveAsRenamesAndLeavesTheOldFile()
 {
     QTemporaryDir dir;
     const QString old = dir.filePath(QStringLiteral("old.zelv"));
-    writeFile(old, "3,3\r\n");
+    QVERIFY(TestFiles::write(old, "3,3\r\n"));
     FileDialogAnswer dialogs(dir.filePath(QStringLiteral("new.zelv")));
     FrameFixture f({ScriptedRandom::forTarget(1, 2)});
     f.start(old);
     QTest::mouseClick(f.frame->Card(1), Qt::LeftButton);
     f.frame->mnu_FileSaveAs->trigger();
-    QCOMPARE(readFile(old), QByteArray("3,3\r\n"));
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("new.zelv"))), QByteArray("3,3\r\n1,1\r\n"));
+    QCOMPARE(TestFiles::read(old), QByteArray("3,3\r\n"));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("new.zelv"))), QByteArray("3,3\r\n1,1\r\n"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("new.zelv - Zelvano"));
 }
 

@@ -1,10 +1,10 @@
 #include "FrameFixture.h"
+#include "TestFiles.h"
 
 #include "document/Document.h"
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -69,10 +69,7 @@ void ScoreDisplayTest::changeWritesBarAndPanels()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stats.zelv"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(file);
-    out.close();
+    QVERIFY(TestFiles::write(path, file));
 
     FrameFixture f;
     f.start();
@@ -133,10 +130,7 @@ void ScoreDisplayTest::startWithAFileShowsZerosUntilTheFirstGuess()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.zelv"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("1,1\r\n2,1\r\n1,1\r\n");
-    out.close();
+    QVERIFY(TestFiles::write(path, "1,1\r\n2,1\r\n1,1\r\n"));
 
     FrameFixture f({ScriptedRandom::forTarget(2, 2)});
     f.start(path);

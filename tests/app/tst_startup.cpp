@@ -1,10 +1,10 @@
 #include "FrameFixture.h"
+#include "TestFiles.h"
 
 #include "document/Document.h"
 #include "filename/Globals.h"
 #include "platform/StatusBar.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,10 +49,7 @@ void StartupTest::opensTheCommandLineFileOrStartsUntitled()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stats file.zelv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(TestFiles::write(path, content));
 
     const quint64 untitledBefore = Globals::UnnamedDocumentCount;
     FrameFixture f;
@@ -77,8 +74,7 @@ void StartupTest::opensTheCommandLineFileOrStartsUntitled()
         QVERIFY2(f.messages.at(0).text.contains(path), qPrintable(f.messages.at(0).text));
         QVERIFY2(f.messages.at(0).text.contains(messagePart), qPrintable(f.messages.at(0).text));
     }
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), content); // never written by a start
+    QCOMPARE(TestFiles::read(path), content); // never written by a start
 }
 
 QTEST_MAIN(StartupTest)

@@ -4,7 +4,6 @@
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>

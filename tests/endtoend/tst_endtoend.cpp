@@ -1,6 +1,7 @@
 #include "Desktop.h"
+#include "TestFiles.h"
 
-#include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,19 +12,6 @@ const QRgb RingGreen = qRgb(0, 255, 0);
 constexpr int TwipsPerPixel = 15;
 constexpr int CardWidth = 129;
 constexpr int CardHeight = 200;
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // What a user sees of the main window: the green table and the cards on it.
 struct TableView
@@ -181,7 +169,7 @@ void EndToEndTest::playAndSaveRecordsEveryClick()
     Desktop::key(QStringLiteral("Return"));
     QTRY_COMPARE_WITH_TIMEOUT(Desktop::windowTitle(window), QStringLiteral("played.zelv - Zelvano"), 5000);
 
-    const QList<QByteArray> lines = readFile(path).split('\n');
+    const QList<QByteArray> lines = TestFiles::read(path).split('\n');
     QCOMPARE(lines.size(), clicked.size() + 1); // the last CR LF ends the last line
     for (int i = 0; i < clicked.size(); ++i) {
         QVERIFY(lines.at(i).endsWith('\r'));
@@ -197,7 +185,7 @@ void EndToEndTest::aFileNamedOnTheCommandLineIsKeptAndExtended()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("my week.zelv"));
     const QByteArray old("2,2\r\n1,3\r\n3,3\r\n");
-    writeFile(path, old);
+    QVERIFY(TestFiles::write(path, old));
     // Blanks in the path need no quotes: the arguments are one path.
     RunningProgram program(path.split(QLatin1Char(' ')));
     const qulonglong window = program.mainWindow(QStringLiteral("my week.zelv - Zelvano"));
@@ -208,9 +196,9 @@ void EndToEndTest::aFileNamedOnTheCommandLineIsKeptAndExtended()
     for (int turn = 0; turn < 3; ++turn)
         clickCard(view, turn % 2);
     menuCommand(QStringLiteral("f"), QStringLiteral("s"));
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(path).size() > old.size(), 5000);
-    QVERIFY(readFile(path).startsWith(old));
-    QCOMPARE(readFile(path).count('\n'), 6);
+    QTRY_VERIFY_WITH_TIMEOUT(TestFiles::read(path).size() > old.size(), 5000);
+    QVERIFY(TestFiles::read(path).startsWith(old));
+    QCOMPARE(TestFiles::read(path).count('\n'), 6);
     QVERIFY(!Desktop::findWindow(program.pid(), QStringLiteral("Save File As"), 500));
 }
 
@@ -270,14 +258,14 @@ void EndToEndTest::anUnreadableFileIsReportedAndLeftAlone()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.zelv"));
     const QByteArray broken("1,1\r\n2;2\r\n");
-    writeFile(path, broken);
+    QVERIFY(TestFiles::write(path, broken));
     RunningProgram program({path});
     QTRY_VERIFY_WITH_TIMEOUT(Desktop::findWindow(program.pid(), QStringLiteral("Zelvano"), 100), 10000);
     QTest::qWait(300);
     Desktop::key(QStringLiteral("Return")); // the message box's OK
     const qulonglong window = program.mainWindow(QStringLiteral("My Statistics1 - Zelvano"));
     QVERIFY(window);
-    QCOMPARE(readFile(path), broken);
+    QCOMPARE(TestFiles::read(path), broken);
 }
 
 void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
