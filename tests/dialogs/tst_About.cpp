@@ -1,7 +1,7 @@
 #include "dialogs/About.h"
 #include "dialogs/AutoSizeLabel.h"
 
-#include "ModalShow.h"
+#include "ModalWidget.h"
 #include "VersionInfo.h"
 #include "platform/OpenWindows.h"
 

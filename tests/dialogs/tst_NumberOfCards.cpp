@@ -1,6 +1,6 @@
 #include "dialogs/NumberOfCards.h"
 
-#include "ModalShow.h"
+#include "ModalWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
