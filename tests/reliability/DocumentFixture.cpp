@@ -1,9 +1,10 @@
 #include "DocumentFixture.h"
 
+#include "TestFiles.h"
 #include "document/Document.h"
+#include "platform/CommonDialog.h"
 
 #include <QDir>
-#include <QFile>
 
 const QByteArray DocumentFixture::OldBytes("2,2\r\n1,3\r\n3,3\r\n");
 
@@ -16,7 +17,10 @@ DocumentFixture::DocumentFixture()
     reopen(path(QStringLiteral("work/old.zelv")));
 }
 
-DocumentFixture::~DocumentFixture() = default;
+DocumentFixture::~DocumentFixture()
+{
+    setFileDialogHandler({});
+}
 
 void DocumentFixture::reopen(const QString &path)
 {
@@ -46,9 +50,17 @@ StandInMainWindow &DocumentFixture::window()
     return m_window;
 }
 
+void DocumentFixture::answerFileDialogs(const QString &path, std::function<void()> meanwhile)
+{
+    setFileDialogHandler([path, meanwhile](const FileDialogRequest &) -> std::optional<QString> {
+        if (meanwhile)
+            meanwhile();
+        return path;
+    });
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("Cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    if (!TestFiles::write(path, bytes))
+        qFatal("Cannot write %s", qPrintable(path));
 }

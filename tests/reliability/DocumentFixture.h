@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class Document;
@@ -27,6 +28,11 @@ public:
     QString path(const QString &relative) const;
     Document &document() const;
     StandInMainWindow &window();
+
+    // Every file dialog now picks path. Meanwhile runs after the pick and
+    // before the dialog returns: the moment between the dialog and the read
+    // or write.
+    void answerFileDialogs(const QString &path, std::function<void()> meanwhile = {});
 
 private:
     QTemporaryDir m_root;

@@ -13,7 +13,7 @@
 DocumentState stateOf(const Document &document, const StandInMainWindow &window)
 {
     return {document.guessRecord().Guesses, document.guessRecord().Targets, document.IsModified(),
-            document.Filename(), window.caption()};
+            document.Filename(), window.windowTitle()};
 }
 
 FolderContents contentsOf(const QString &root)

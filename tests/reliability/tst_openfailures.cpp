@@ -62,7 +62,7 @@ void OpenFailures::fileFailsBeforeTheRead()
     const DocumentState before = stateOf(document, m_fixture->window());
 
     FolderContents filesBefore;
-    m_fixture->window().answerFileDialogs(picked, [&] {
+    m_fixture->answerFileDialogs(picked, [&] {
         switch (fault) {
         case Fault::ReplacedByFolder:
             QVERIFY(QFile::remove(picked));

@@ -83,7 +83,7 @@ void SaveFailures::verifyFailingSave(const QStringList &reasons, const std::func
         beforeTheWrite();
         message = errorMessageOf([&] { document.OnSaveDocument(); });
     } else {
-        m_fixture->window().answerFileDialogs(fileName, beforeTheWrite);
+        m_fixture->answerFileDialogs(fileName, beforeTheWrite);
         message = errorMessageOf([&] { document.OnSaveAsDocument(); });
     }
 
