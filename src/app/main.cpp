@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(App::Title));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvano.Zelvano"));
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(App::Major).arg(App::Minor).arg(App::Revision));
 
