@@ -206,4 +206,4 @@ void AboutTest::showsTheMainWindowsIcon()
 }
 
 QTEST_MAIN(AboutTest)
-#include "tst_About.moc"
+#include "tst_about.moc"

@@ -306,4 +306,4 @@ void TestPictures::lakeIsBaselineJpeg()
 }
 
 QTEST_MAIN(TestPictures)
-#include "tst_Pictures.moc"
+#include "tst_pictures.moc"

@@ -271,4 +271,4 @@ void NumberOfCardsTest::arrowKeysStartFromTheCountInPlay()
 }
 
 QTEST_MAIN(NumberOfCardsTest)
-#include "tst_NumberOfCards.moc"
+#include "tst_numberofcards.moc"
