@@ -153,9 +153,9 @@ void measure(const char *label, const char *program, int clicks)
         std::printf("  thread %-16s %8.3f ms CPU  %4ld voluntary, %4ld involuntary switches\n",
                     used.name.c_str(), used.cpuNanoseconds / 1e6, used.voluntary, used.involuntary);
     }
-    std::printf("  all threads      %8.3f ms CPU  %4ld voluntary, %4ld involuntary switches; "
+    std::printf("  %-23s %8.3f ms CPU  %4ld voluntary, %4ld involuntary switches; "
                 "utime+stime %lld ticks\n",
-                cpu / 1e6, voluntary, involuntary, ticksAfter - ticksBefore);
+                "all threads", cpu / 1e6, voluntary, involuntary, ticksAfter - ticksBefore);
     std::printf("  events on the main thread: %d, timer events: %d%s\n", events, timerEvents,
                 timerEvents ? "" : " (no timer fired)");
     for (const std::string &event : census)

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int Runs = 15;
+constexpr int Runs = 41;
 constexpr double Goal = 1.15;
 
 struct Run
