@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -36,7 +38,7 @@
 
 namespace {
 
-constexpr int DefaultSteps = 10000;
+constexpr int DefaultSteps = 20000;
 // Short, so that reveals end within the play and their tick is exercised.
 constexpr int RevealMilliseconds = 5;
 // Steps between checks of every file in the play's folder.
@@ -70,11 +72,18 @@ enum class SaveResult { Saved, Cancelled, Failed };
 // How the user ends the number-of-cards dialog.
 enum class Ending { ClickOK, Enter, ClickCancel, Escape, WindowSystemClose, ProgramClose };
 
+// Qt 6.4 compares two empty lists with memcmp on a null pointer, which the
+// sanitizers stop at; std::equal does not.
+bool sameRecord(const GuessRecord &a, const GuessRecord &b)
+{
+    return std::equal(a.Guesses.begin(), a.Guesses.end(), b.Guesses.begin(), b.Guesses.end())
+           && std::equal(a.Targets.begin(), a.Targets.end(), b.Targets.begin(), b.Targets.end());
+}
+
 // What the window shows, to compare before and after a refused close.
 struct WindowState
 {
-    QVector<qint16> guesses;
-    QVector<qint16> targets;
+    GuessRecord record;
     bool modified = false;
     QString caption;
     QString filename;
@@ -86,7 +95,7 @@ struct WindowState
 
     bool operator==(const WindowState &other) const
     {
-        return guesses == other.guesses && targets == other.targets && modified == other.modified
+        return sameRecord(record, other.record) && modified == other.modified
                && caption == other.caption && filename == other.filename && panels == other.panels
                && barValue == other.barValue && barMaximum == other.barMaximum
                && cardCount == other.cardCount && visible == other.visible;
@@ -96,9 +105,7 @@ struct WindowState
 WindowState stateOf(const Frame &frame)
 {
     WindowState state;
-    const GuessRecord &record = frame.Document()->guessRecord();
-    state.guesses = record.Guesses;
-    state.targets = record.Targets;
+    state.record = frame.Document()->guessRecord();
     state.modified = frame.Document()->IsModified();
     state.caption = frame.windowTitle();
     state.filename = frame.Document()->Filename();
@@ -175,6 +182,7 @@ private:
     float drawFor(int target, int count);
 
     // Steps; each predicts what the window should do, then does it.
+    void beginStep();
     void step();
     void clickCard();
     void pressDigit();
@@ -256,7 +264,6 @@ void RandomPlayTest::initTestCase()
         const QString path = m_dir.filePath(name);
         written = TestFiles::write(path, bytes) && written;
         m_files[path] = std::move(record);
-        return path;
     };
     addFile(QStringLiteral("empty.zelv"), QByteArray(), GuessRecord());
     addFile(QStringLiteral("broken.zelv"), "1,2\r\n3\r\n", std::nullopt);
@@ -289,6 +296,7 @@ void RandomPlayTest::play()
 
     QElapsedTimer clock;
     clock.start();
+    beginStep();
     start();
     checkStep();
     int done = 0;
@@ -312,14 +320,18 @@ void RandomPlayTest::play()
           qPrintable(counts.join(QStringLiteral(", "))));
 }
 
-void RandomPlayTest::step()
+void RandomPlayTest::beginStep()
 {
     m_expectedBoxes.clear();
     m_expectedDialogs.clear();
     m_writes.clear();
     m_boxesBefore = m_answers.messageBoxes().size();
     m_dialogsBefore = m_answers.fileDialogs().size();
+}
 
+void RandomPlayTest::step()
+{
+    beginStep();
     const int pick = below(100);
     if (pick < 50)
         clickCard();
@@ -649,10 +661,14 @@ void RandomPlayTest::fileSaveAs()
 
 void RandomPlayTest::closeWindow()
 {
-    noteAction(QStringLiteral("close (%1)").arg(m_expected.modified ? "modified" : "clean"));
+    // Asked by the program (Exit) or by the window system (the close box).
+    const bool fromWindowSystem = percent(50);
+    noteAction(QStringLiteral("close%1 (%2)")
+                   .arg(QLatin1String(fromWindowSystem ? " from the window system" : ""),
+                        QLatin1String(m_expected.modified ? "modified" : "clean")));
     const WindowState before = stateOf(*m_frame);
     const bool allowed = expectOkToClose();
-    const bool closed = m_frame->close();
+    const bool closed = fromWindowSystem ? m_frame->windowHandle()->close() : m_frame->close();
     QCOMPARE(closed, allowed);
     if (!closed) {
         // A refused close changes nothing, whatever the user went through.
@@ -664,18 +680,14 @@ void RandomPlayTest::closeWindow()
     checkStep(); // the answers and the files of the closing run
     if (QTest::currentTestFailed())
         return;
-    m_expectedBoxes.clear();
-    m_expectedDialogs.clear();
-    m_writes.clear();
-    m_boxesBefore = m_answers.messageBoxes().size();
-    m_dialogsBefore = m_answers.fileDialogs().size();
+    beginStep();
     start();
 }
 
 void RandomPlayTest::waitForTheReveal()
 {
     noteAction(QStringLiteral("wait for the reveal to end"));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_frame->Timer1->isActive(), 1000);
+    QVERIFY(QTest::qWaitFor([this] { return !m_frame->Timer1->isActive(); }, 1000));
 }
 
 void RandomPlayTest::start()
@@ -738,8 +750,7 @@ void RandomPlayTest::checkStep()
 
     // Every file written reads back to the record it was saved from.
     for (const auto &[path, record] : m_writes) {
-        const GuessRecord read = StatisticsFile::read(path);
-        QVERIFY2(read.Guesses == record.Guesses && read.Targets == record.Targets, qPrintable(path));
+        QVERIFY2(sameRecord(StatisticsFile::read(path), record), qPrintable(path));
         ++m_counts["saves"];
     }
 
@@ -754,8 +765,7 @@ void RandomPlayTest::checkWindow()
     const GuessRecord &record = document.guessRecord();
     const qsizetype tries = m_expected.record.Guesses.size();
     QCOMPARE(record.Guesses.size(), tries);
-    QVERIFY(record.Guesses == m_expected.record.Guesses);
-    QVERIFY(record.Targets == m_expected.record.Targets);
+    QVERIFY(sameRecord(record, m_expected.record));
     QCOMPARE(document.IsModified(), m_expected.modified);
     QCOMPARE(document.Filename(), m_expected.filename);
     QCOMPARE(frame.windowTitle(), m_expected.title + QStringLiteral(" - Zelvano"));
@@ -810,9 +820,7 @@ void RandomPlayTest::checkFolder()
             QVERIFY_THROWS_EXCEPTION(Error, StatisticsFile::read(path));
             continue;
         }
-        const GuessRecord read = StatisticsFile::read(path);
-        QVERIFY2(read.Guesses == record->Guesses && read.Targets == record->Targets,
-                 qPrintable(path));
+        QVERIFY2(sameRecord(StatisticsFile::read(path), *record), qPrintable(path));
     }
 }
 
