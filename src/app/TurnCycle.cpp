@@ -42,12 +42,14 @@ void Frame::openOrStartNew(const QString &FileToOpen)
 void Frame::Card_Click(qint16 Index)
 {
     reportFailures([&] {
+        // Recorded first: a guess the document refuses (it is full) must not
+        // beep or show where the target was.
+        Document()->Add(static_cast<quint8>(Index), TargetCard);
         if (Index == TargetCard) {
             m_beeper->Beep();
             Card(Index)->ShowPictureOf(*CircleCard);
             Timer1->start();
         }
-        Document()->Add(static_cast<quint8>(Index), TargetCard);
         TargetCard = DrawTarget();
     });
 }

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // A document holds at most 32 766 guesses: a full one still plays up to the
 // bound, saves, reopens and shows its counts; one guess more is refused with
@@ -43,7 +44,12 @@ void FullRecordTest::theBoundIsReachedAndKept()
         const QByteArray saved = bytes + "1,1\r\n";
         QCOMPARE(TestFiles::read(path), saved);
 
-        QTest::mouseClick(frame.Card(1), Qt::LeftButton); // one too many
+        // One too many, on the target: refused without a beep or a reveal.
+        QTRY_VERIFY_WITH_TIMEOUT(!frame.Timer1->isActive(), 3000);
+        QTest::mouseClick(frame.Card(1), Qt::LeftButton);
+        QCOMPARE(f.beeper->beeps, 1);
+        QVERIFY(!frame.Timer1->isActive());
+        QCOMPARE(frame.Card(1)->Picture().cacheKey(), frame.CardBack->Picture().cacheKey());
         QCOMPARE(f.messages.size(), 1);
         QCOMPARE(f.messages.at(0).icon, MsgBoxIcon::Critical);
         QVERIFY2(f.messages.at(0).text.contains(QStringLiteral("32,766")),
