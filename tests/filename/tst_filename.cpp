@@ -171,10 +171,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, dialog);
         Filename filename;
-        if (state == "untitled")
-            filename.SetUnnamedDocumentType("My Statistics");
-        else if (state == "named")
-            QVERIFY(filename.OpenFile(path("stats.zelv")));
+        QVERIFY(bringToState(filename, state));
         const Name before(filename);
         m_answers->cancelFileDialog();
 
@@ -274,10 +271,7 @@ private slots:
         QFETCH(QString, given);
         QVERIFY(QDir(m_folder->path()).mkdir("sub"));
         Filename filename;
-        if (state == "untitled")
-            filename.SetUnnamedDocumentType("My Statistics");
-        else if (state == "named")
-            QVERIFY(filename.OpenFile(path("stats.zelv")));
+        QVERIFY(bringToState(filename, state));
         const Name before(filename);
 
         QVERIFY(!filename.OpenFile(path(given)));
@@ -304,6 +298,17 @@ private slots:
     }
 
 private:
+    // Puts a new Filename into the state a row names: "empty", "untitled"
+    // or "named" (after stats.zelv in the test folder).
+    bool bringToState(Filename &filename, const QString &state) const
+    {
+        if (state == "untitled")
+            filename.SetUnnamedDocumentType("My Statistics");
+        else if (state == "named")
+            return filename.OpenFile(path("stats.zelv"));
+        return true;
+    }
+
     QString path(const QString &name) const { return m_folder->filePath(name); }
 
     static bool run(Filename &filename, const QString &dialog)

@@ -13,6 +13,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+// The modal window as a file dialog; anything else is closed, so that an
+// unexpected window fails the test instead of blocking it.
+QFileDialog *fileDialogOrClose(QWidget *modal)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog)
+        modal->close();
+    return dialog;
+}
+}
+
 // The real file dialog, driven the way a person would: no answers are set in
 // advance, the test types into the dialog and presses its buttons.
 class RealFileDialogTest : public QObject
@@ -39,11 +51,9 @@ private slots:
         QStringList filters;
         QString suffix;
         onNextModalWidget(m_window.get(), [&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog) {
-                modal->close();
+            QFileDialog *dialog = fileDialogOrClose(modal);
+            if (!dialog)
                 return;
-            }
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
             suffix = dialog->defaultSuffix();
@@ -156,11 +166,9 @@ private slots:
         QString offeredFolder;
         QString title;
         onNextModalWidget(m_window.get(), [&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog) {
-                modal->close();
+            QFileDialog *dialog = fileDialogOrClose(modal);
+            if (!dialog)
                 return;
-            }
             title = dialog->windowTitle();
             offeredName = lineEdit(dialog)->text();
             offeredFolder = dialog->directory().path();
