@@ -10,7 +10,7 @@
 #include "document/Document.h"
 #include "document/StatisticsFile.h"
 #include "platform/Beep.h"
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/Random.h"
 
 #include <QApplication>

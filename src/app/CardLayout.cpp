@@ -1,6 +1,6 @@
 #include "Frame.h"
 
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -43,7 +43,7 @@ void Frame::SetCardCount(quint8 N)
     });
     carryOn([&] {
         for (qint16 i = c; i <= N; ++i) {
-            Image *card = m_cards.count(i) ? m_cards.at(i) : createCard(i);
+            PictureButton *card = m_cards.count(i) ? m_cards.at(i) : createCard(i);
             card->show();
         }
     });
@@ -54,14 +54,14 @@ void Frame::SetCardCount(quint8 N)
     carryOn([&] { CenterOnScreen(); });
 }
 
-Image *Frame::createCard(int index)
+PictureButton *Frame::createCard(int index)
 {
-    auto *card = new Image(m_table);
+    auto *card = new PictureButton(m_table);
     card->hide();
     card->setAccessibleName(tr("Card %1").arg(index));
+    card->setHint(tr("Card %1. Press %1 to guess it.").arg(index));
     if (Image *first = m_cards.count(1) ? m_cards.at(1) : nullptr) {
         card->setPixmap(first->Picture());
-        card->setAccessibleDescription(first->accessibleDescription());
         card->Move(first->Left(), first->Top(), first->Width(), first->Height());
     }
     connect(card, &Image::Click, this, [this, index] { Card_Click(static_cast<qint16>(index)); });

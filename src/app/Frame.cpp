@@ -8,6 +8,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/DialogFont.h"
 #include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/OpenWindows.h"
 #include "platform/Random.h"
 #include "platform/StatusBar.h"
@@ -95,11 +96,9 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 
     CardBack = new Image(m_table);
     CardBack->SetPicture(QPixmap(QStringLiteral(":/pictures/card-back.gif")));
-    CardBack->setAccessibleDescription(tr("Face down"));
     CardBack->hide();
     CircleCard = new Image(m_table);
     CircleCard->SetPicture(QPixmap(QStringLiteral(":/pictures/target-card.gif")));
-    CircleCard->setAccessibleDescription(tr("The target"));
     CircleCard->hide();
 
     // Cards 1 and 2 exist from the start and are never removed.
@@ -120,6 +119,10 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Frame::commitData);
 
+    // No card has the focus until the keyboard or a guess puts it there, so
+    // the first Tab goes to card 1.
+    setFocus(Qt::OtherFocusReason);
+
     Form_Initialize();
 }
 
@@ -134,9 +137,10 @@ void Frame::SetDocument(std::unique_ptr<::Document> NewValue)
 {
     m_document = std::move(NewValue);
     connect(m_document.get(), &Document::Change, this, &Frame::Document_Change);
+    withdrawResults();
 }
 
-Image *Frame::Card(int Index) const
+PictureButton *Frame::Card(int Index) const
 {
     if (Index < 1 || Index > m_cardCount)
         return nullptr;

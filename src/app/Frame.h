@@ -10,7 +10,9 @@ class CommonDialog;
 class Document;
 class Image;
 class NumberOfCards;
+class PictureButton;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QProgressBar;
 class QSessionManager;
@@ -37,7 +39,7 @@ public:
     void SetDocument(std::unique_ptr<::Document> NewValue);
 
     // The card in play with that index, from 1 to CardCount(); null otherwise.
-    Image *Card(int Index) const;
+    PictureButton *Card(int Index) const;
     quint8 CardCount() const;
     void SetCardCount(quint8 N);
     qint32 MinimumWidth() const;
@@ -89,12 +91,22 @@ private:
     void CenterProgressBar();
     void CenterOnScreen();
     void setOuterWidth(float twips);
-    Image *createCard(int index);
+    PictureButton *createCard(int index);
 
     // Score display.
     void Document_Change(qint16 GuessCount, qint16 TargetCount);
     void ResetScoreDisplay();
     void showExpected();
+
+    // Play by keyboard and screen reader. A guess's result is told through
+    // the focused card, which stays focused; when no card has the focus the
+    // guessed card takes it.
+    bool moveFocusAlongRow(const QKeyEvent &event);
+    PictureButton *focusedCard() const;
+    void tellResult(qint16 Index, bool hit);
+    // Results no longer match the score display once it is reset or the
+    // document is replaced.
+    void withdrawResults();
 
     // Menu commands and closing.
     void buildMenus();
@@ -114,7 +126,7 @@ private:
     std::unique_ptr<Beeper> m_beeper;
     std::unique_ptr<::Document> m_document;
     QWidget *m_table = nullptr;
-    std::map<int, Image *> m_cards;
+    std::map<int, PictureButton *> m_cards;
     quint8 m_cardCount = 0;
     quint8 TargetCard = 0;
     NumberOfCards *m_numberOfCards = nullptr;

@@ -30,6 +30,7 @@ void Frame::ResetScoreDisplay()
     StatusBar1->setPanelText(QStringLiteral("Tries"), QStringLiteral("0"));
     StatusBar1->setPanelText(QStringLiteral("Hits"), QStringLiteral("0"));
     StatusBar1->setPanelText(QStringLiteral("Percentage"), QStringLiteral("0%"));
+    withdrawResults();
 }
 
 void Frame::showExpected()

@@ -3,7 +3,7 @@
 
 #include "document/Document.h"
 #include "platform/Beep.h"
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/Random.h"
 
 #include <QKeyEvent>
@@ -45,11 +45,13 @@ void Frame::Card_Click(qint16 Index)
         // Recorded first: a guess the document refuses (it is full) must not
         // beep or show where the target was.
         Document()->Add(static_cast<quint8>(Index), TargetCard);
-        if (Index == TargetCard) {
+        const bool hit = Index == TargetCard;
+        if (hit) {
             m_beeper->Beep();
             Card(Index)->ShowPictureOf(*CircleCard);
             Timer1->start();
         }
+        tellResult(Index, hit);
         TargetCard = DrawTarget();
     });
 }
@@ -70,6 +72,8 @@ quint8 Frame::DrawTarget()
 
 void Frame::keyPressEvent(QKeyEvent *event)
 {
+    if (moveFocusAlongRow(*event))
+        return;
     // The digit keys play like clicks on the cards, for play without a mouse.
     const int digit = event->key() - Qt::Key_0;
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {

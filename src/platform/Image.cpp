@@ -25,7 +25,6 @@ void Image::SetPicture(const QPixmap &picture)
 void Image::ShowPictureOf(const Image &holder)
 {
     SetPicture(holder.Picture());
-    setAccessibleDescription(holder.accessibleDescription());
 }
 
 float Image::Left() const { return m_left; }

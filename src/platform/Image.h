@@ -15,7 +15,7 @@ public:
 
     QPixmap Picture() const;
     void SetPicture(const QPixmap &picture);
-    // Shows the picture another control holds, with its description.
+    // Shows the picture another control holds.
     void ShowPictureOf(const Image &holder);
 
     float Left() const;

@@ -1,5 +1,6 @@
 #include "StatusBar.h"
 
+#include "Accessibility.h"
 #include "Error.h"
 #include "Twips.h"
 
@@ -21,8 +22,12 @@ void StatusBar::addPanel(const QString &key, const QString &text, float width, f
     label->setMinimumWidth(Twips::toPixels(qMax(width, minWidth)));
     addWidget(label);
     m_panels.append(label);
-    if (!key.isEmpty())
-        setPanelText(key, text);
+    if (key.isEmpty())
+        return;
+    // A label panel is read as part of the value panel after it.
+    if (QLabel *caption = captionPanel(label))
+        Accessibility::hide(caption);
+    setPanelText(key, text);
 }
 
 QSize StatusBar::minimumSizeHint() const
@@ -49,8 +54,19 @@ void StatusBar::setPanelText(const QString &key, const QString &text)
 {
     QLabel *label = panel(key);
     label->setText(text);
-    // A screen reader says "Tries: 12", not a bare number.
-    label->setAccessibleName(key + QStringLiteral(": ") + text);
+    // Read once and whole, "Tries 12": neither a bare number nor the label twice.
+    QString caption = captionPanel(label) ? captionPanel(label)->text() : QString();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    Accessibility::setName(label, QStringList{caption, text}.join(QLatin1Char(' ')).trimmed());
+}
+
+QLabel *StatusBar::captionPanel(const QLabel *valuePanel) const
+{
+    const qsizetype position = m_panels.indexOf(valuePanel);
+    if (position < 1 || !m_panels.at(position - 1)->objectName().isEmpty())
+        return nullptr;
+    return m_panels.at(position - 1);
 }
 
 QLabel *StatusBar::panel(const QString &key) const

@@ -5,7 +5,9 @@
 
 class QLabel;
 
-// A status bar of text panels in a row; panels with a key can be reached by it.
+// A status bar of text panels in a row; panels with a key can be reached by
+// it. A panel without a key right before a keyed one is its label: assistive
+// technology reads the pair as one text, the label and the value.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
 
 private:
     QLabel *panel(const QString &key) const;
+    // The keyless label panel right before a value panel, if there is one.
+    QLabel *captionPanel(const QLabel *valuePanel) const;
 
     QVector<QLabel *> m_panels;
 };

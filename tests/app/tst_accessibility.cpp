@@ -1,53 +1,307 @@
 #include "FrameFixture.h"
 
-#include "platform/Image.h"
+#include "document/Document.h"
+#include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
 
 #include <QAccessible>
-#include <QLabel>
+#include <QFocusFrame>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QTest>
 
 namespace {
-QString spoken(QObject *object, QAccessible::Text what = QAccessible::Name)
+
+QAccessibleInterface *accessible(QObject *object)
 {
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
-    return interface ? interface->text(what) : QString();
-}
+    return QAccessible::queryAccessibleInterface(object);
 }
 
-// What a screen reader can say about the table and the score.
+QString spoken(QObject *object, QAccessible::Text what = QAccessible::Name)
+{
+    QAccessibleInterface *interface = accessible(object);
+    return interface ? interface->text(what) : QString();
+}
+
+QString description(QObject *object)
+{
+    return spoken(object, QAccessible::Description);
+}
+
+QString keyHint(int card)
+{
+    return QStringLiteral("Card %1. Press %1 to guess it.").arg(card);
+}
+
+QByteArray records(const Document &document)
+{
+    QByteArray lines;
+    const GuessRecord &record = document.guessRecord();
+    for (qsizetype i = 0; i < record.Guesses.size(); ++i)
+        lines += QByteArray::number(record.Guesses.at(i)) + ','
+            + QByteArray::number(record.Targets.at(i)) + ' ';
+    return lines.trimmed();
+}
+
+// Keys go to the window, which hands them to whatever has the focus.
+void key(Frame &frame, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(frame.windowHandle(), key, modifiers);
+}
+
+enum class Press { MouseClick, PressAction, Space, Return, KeypadEnter };
+
+enum class Moment { FocusMoves, CardsDealtAgain, DocumentReplaced };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Press)
+Q_DECLARE_METATYPE(Moment)
+
+// What a player who cannot see the table can reach, press and hear.
 class AccessibilityTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cardsAndScoreHaveNames();
+    void cardsAreButtonsThatNameTheirKey();
+    void everyWayOfPressingACardIsOneGuess_data();
+    void everyWayOfPressingACardIsOneGuess();
+    void resultIsToldOnTheFocusedCard();
+    void resultGivesWayToTheKeyHint_data();
+    void resultGivesWayToTheKeyHint();
+    void keyboardWalksTheRow();
+    void focusFrameLiesAroundThePicture();
+    void mouseAloneShowsNoFocusFrame();
+    void scorePanelsAreReadOnceAndWhole();
 };
 
-void AccessibilityTest::cardsAndScoreHaveNames()
+void AccessibilityTest::cardsAreButtonsThatNameTheirKey()
 {
-    FrameFixture f({ScriptedRandom::forTarget(2, 2)}); // drawn at start, from 2 cards
+    FrameFixture f;
     f.start();
     Frame &frame = *f.frame;
     frame.SetCardCount(5);
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(spoken(frame.Card(i)), QStringLiteral("Card %1").arg(i));
-        QCOMPARE(spoken(frame.Card(i), QAccessible::Description), QStringLiteral("Face down"));
+        QAccessibleInterface *card = accessible(frame.Card(i));
+        QCOMPARE(card->role(), QAccessible::Button);
+        QCOMPARE(card->text(QAccessible::Name), QStringLiteral("Card %1").arg(i));
+        QCOMPARE(card->text(QAccessible::Description), keyHint(i));
+        QCOMPARE(frame.Card(i)->toolTip(), keyHint(i));
+        QVERIFY(card->state().focusable);
+        QVERIFY(card->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
     }
-    QTest::keyClick(&frame, Qt::Key_2);
-    QCOMPARE(spoken(frame.Card(2), QAccessible::Description), QStringLiteral("The target"));
+}
 
-    QStringList panels;
-    for (QLabel *label : frame.StatusBar1->findChildren<QLabel *>())
-        panels << spoken(label);
-    QCOMPARE(panels, (QStringList{"Tries:", "Tries: 1", "Hits:", "Hits: 1", "Percentage:",
-                                  "Percentage: 100%", "Expected:", "Expected: 20%"}));
+void AccessibilityTest::everyWayOfPressingACardIsOneGuess_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::newRow("mouse click") << Press::MouseClick;
+    QTest::newRow("press action") << Press::PressAction;
+    QTest::newRow("space") << Press::Space;
+    QTest::newRow("return") << Press::Return;
+    QTest::newRow("keypad enter") << Press::KeypadEnter;
+}
+
+void AccessibilityTest::everyWayOfPressingACardIsOneGuess()
+{
+    QFETCH(Press, press);
+    FrameFixture f({ScriptedRandom::forTarget(2, 2)});
+    f.start();
+    Frame &frame = *f.frame;
+    PictureButton *card = frame.Card(2);
+    card->setFocus(Qt::TabFocusReason);
+
+    switch (press) {
+    case Press::MouseClick:
+        QTest::mouseClick(card, Qt::LeftButton);
+        break;
+    case Press::PressAction:
+        accessible(card)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        break;
+    case Press::Space:
+        key(frame, Qt::Key_Space);
+        break;
+    case Press::Return:
+        key(frame, Qt::Key_Return);
+        break;
+    case Press::KeypadEnter:
+        key(frame, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    }
+    // A held key repeats; the repeats guess nothing.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QCoreApplication::sendEvent(card, &repeat);
+
+    QCOMPARE(records(*frame.Document()), QByteArray("2,2"));
+    QCOMPARE(f.beeper->beeps, 1);
+    QCOMPARE(frame.Card(2)->Picture().cacheKey(), frame.CircleCard->Picture().cacheKey());
+}
+
+void AccessibilityTest::resultIsToldOnTheFocusedCard()
+{
+    const float card2 = ScriptedRandom::forTarget(2, 3);
+    FrameFixture f({ScriptedRandom::forTarget(1, 2), card2, card2, card2});
+    f.start();
+    Frame &frame = *f.frame;
+    frame.SetCardCount(3);
+
+    // No card has the focus: the first guess gives it to the guessed card.
+    QVERIFY(frame.focusWidget() == &frame);
+    QTest::mouseClick(frame.Card(3), Qt::LeftButton);
+    QVERIFY(frame.focusWidget() == frame.Card(3));
+    QCOMPARE(description(frame.Card(3)), QStringLiteral("Miss. 0 of 1, %"));
+
+    // Later guesses leave the focus where it is and are told there.
+    QTest::mouseClick(frame.Card(2), Qt::LeftButton);
+    QVERIFY(frame.focusWidget() == frame.Card(3));
+    QCOMPARE(description(frame.Card(3)), QStringLiteral("Hit. 1 of 2, 50%"));
+    QCOMPARE(description(frame.Card(2)), keyHint(2));
+
+    key(frame, Qt::Key_1);
+    QCOMPARE(description(frame.Card(3)), QStringLiteral("Miss. 1 of 3, 33%"));
+    // A miss never says where the target was.
+    QCOMPARE(description(frame.Card(2)), keyHint(2));
+}
+
+void AccessibilityTest::resultGivesWayToTheKeyHint_data()
+{
+    QTest::addColumn<Moment>("moment");
+    QTest::newRow("focus moves along the row") << Moment::FocusMoves;
+    QTest::newRow("cards dealt again") << Moment::CardsDealtAgain;
+    QTest::newRow("document replaced") << Moment::DocumentReplaced;
+}
+
+void AccessibilityTest::resultGivesWayToTheKeyHint()
+{
+    QFETCH(Moment, moment);
+    FrameFixture f({ScriptedRandom::forTarget(1, 2)});
+    f.start();
+    Frame &frame = *f.frame;
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    key(frame, Qt::Key_Tab);
+    key(frame, Qt::Key_Space);
+    QCOMPARE(description(frame.Card(1)), QStringLiteral("Hit. 1 of 1, 100%"));
+
+    switch (moment) {
+    case Moment::FocusMoves:
+        key(frame, Qt::Key_Right);
+        break;
+    case Moment::CardsDealtAgain:
+        frame.SetCardCount(2);
+        break;
+    case Moment::DocumentReplaced:
+        frame.SetDocument(std::make_unique<Document>());
+        break;
+    }
+    QCOMPARE(description(frame.Card(1)), keyHint(1));
+    QCOMPARE(description(frame.Card(2)), keyHint(2));
+}
+
+void AccessibilityTest::keyboardWalksTheRow()
+{
+    FrameFixture f({ScriptedRandom::forTarget(1, 2)});
+    f.start();
+    Frame &frame = *f.frame;
+    frame.SetCardCount(3);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+
+    const auto focused = [&] {
+        for (int i = 1; i <= frame.CardCount(); ++i) {
+            if (frame.Card(i)->hasFocus())
+                return i;
+        }
+        return 0;
+    };
+    QCOMPARE(focused(), 0);
+    key(frame, Qt::Key_Tab);
+    QCOMPARE(focused(), 1);
+    QVERIFY(accessible(frame.Card(1))->state().focused);
+    key(frame, Qt::Key_Left); // the row's left end
+    QCOMPARE(focused(), 1);
+    key(frame, Qt::Key_Right);
+    key(frame, Qt::Key_Right);
+    key(frame, Qt::Key_Right); // the row's right end
+    QCOMPARE(focused(), 3);
+    key(frame, Qt::Key_Left);
+    QCOMPARE(focused(), 2);
+
+    key(frame, Qt::Key_Space);
+    key(frame, Qt::Key_Return);
+    // The digit keys still guess their own card, wherever the focus is.
+    key(frame, Qt::Key_3);
+    QCOMPARE(records(*frame.Document()), QByteArray("2,1 2,1 3,1"));
+    QCOMPARE(focused(), 2);
+}
+
+void AccessibilityTest::focusFrameLiesAroundThePicture()
+{
+    FrameFixture f;
+    f.start();
+    Frame &frame = *f.frame;
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    PictureButton *card = frame.Card(1);
+    QWidget *table = card->parentWidget();
+    const QRect place = card->geometry();
+    const QImage before = table->grab().toImage();
+
+    key(frame, Qt::Key_Tab);
+    QVERIFY(card->focusFrameShown());
+    QCOMPARE(card->geometry(), place);
+    const QImage after = table->grab().toImage();
+    QCOMPARE(after.copy(place), before.copy(place));
+    // Thin, and drawn on the table just outside the picture.
+    int framePixels = 0;
+    for (int x = place.left() - 1; x <= place.right() + 1; ++x) {
+        framePixels += after.pixel(x, place.top() - 1) != before.pixel(x, place.top() - 1);
+        QCOMPARE(after.pixel(x, place.top() - 4), before.pixel(x, place.top() - 4));
+    }
+    QVERIFY(framePixels > place.width() / 2);
+
+    key(frame, Qt::Key_Right);
+    QVERIFY(!card->focusFrameShown());
+    QVERIFY(frame.Card(2)->focusFrameShown());
+}
+
+void AccessibilityTest::mouseAloneShowsNoFocusFrame()
+{
+    FrameFixture f;
+    f.start();
+    Frame &frame = *f.frame;
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::mouseClick(frame.Card(1), Qt::LeftButton);
+    QTest::mouseClick(frame.Card(2), Qt::LeftButton);
+    QVERIFY(frame.Card(1)->hasFocus());
+    QVERIFY(!frame.Card(1)->focusFrameShown());
+    QVERIFY(!frame.Card(2)->focusFrameShown());
+    QVERIFY(frame.findChildren<QFocusFrame *>().isEmpty()
+            || !frame.findChild<QFocusFrame *>()->isVisible());
+}
+
+void AccessibilityTest::scorePanelsAreReadOnceAndWhole()
+{
+    FrameFixture f({ScriptedRandom::forTarget(2, 2)});
+    f.start();
+    Frame &frame = *f.frame;
+    frame.SetCardCount(5);
+    key(frame, Qt::Key_2);
+
+    QStringList texts;
+    QAccessibleInterface *bar = accessible(frame.StatusBar1);
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface *panel = bar->child(i);
+        QCOMPARE(bar->indexOfChild(panel), i);
+        if (panel->role() != QAccessible::StaticText)
+            continue;
+        texts << panel->text(QAccessible::Name);
+    }
+    QCOMPARE(texts, (QStringList{"Tries 1", "Hits 1", "Percentage 100%", "Expected 20%"}));
 
     QCOMPARE(spoken(frame.ProgressBar1), QStringLiteral("Hits out of tries"));
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(frame.ProgressBar1);
-    QVERIFY(bar->valueInterface());
-    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 1);
+    QAccessibleInterface *progress = accessible(frame.ProgressBar1);
+    QVERIFY(progress->valueInterface());
+    QCOMPARE(progress->valueInterface()->currentValue().toInt(), 1);
 }
 
 QTEST_MAIN(AccessibilityTest)

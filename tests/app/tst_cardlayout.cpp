@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
 #include "platform/Twips.h"
 

@@ -4,7 +4,7 @@
 #include "document/Document.h"
 #include "filename/Globals.h"
 #include "platform/CommonDialog.h"
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
 
 #include <QAction>

@@ -18,7 +18,7 @@
 #include "filename/Globals.h"
 #include "platform/Error.h"
 #include "platform/Format.h"
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
 
 #include <QAction>

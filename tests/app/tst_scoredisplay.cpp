@@ -2,7 +2,7 @@
 #include "TestFiles.h"
 
 #include "document/Document.h"
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
 
 #include <QLocale>

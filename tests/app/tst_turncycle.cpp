@@ -1,7 +1,7 @@
 #include "FrameFixture.h"
 
 #include "document/Document.h"
-#include "platform/Image.h"
+#include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
 
 #include <QTemporaryDir>
