@@ -2,6 +2,7 @@
 
 #include "AutoSizeLabel.h"
 #include "VersionInfo.h"
+#include "platform/Accessibility.h"
 #include "platform/OpenWindows.h"
 #include "platform/Twips.h"
 
@@ -62,24 +63,19 @@ AboutWindow::AboutWindow(QWidget *owner)
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     move(screen->geometry().topLeft() + QPoint(Twips::toPixels(855), Twips::toPixels(1230)));
 
-    // Created back to front: each control is drawn over the ones made before.
+    // Created in reading order, which assistive technology follows. The
+    // controls do not overlap but for the title and its shadow: the shadow
+    // comes first, so the title is drawn over it.
     lbl_Title_Shadow = makeLabel(QStringLiteral("lbl_Title_Shadow"),
                                  QStringLiteral("Application"), titleFont(), DarkBlue,
                                  1440, 690, this);
-    lbl_Version = makeLabel(QStringLiteral("lbl_Version"), QStringLiteral("Version"),
-                            detailFont(), LightYellow, 1380, 1830, this);
-    lbl_Author = makeLabel(QStringLiteral("lbl_Author"), QStringLiteral("Written by "),
-                           detailFont(), LightYellow, 1380, 2220, this);
-    lbl_Copyright = makeLabel(QStringLiteral("lbl_Copyright"), QStringLiteral("Legal Copyright"),
-                              detailFont(), LightYellow, 1380, 2880, this);
+    lbl_Title = makeLabel(QStringLiteral("lbl_Title"), QStringLiteral("Application"),
+                          titleFont(), LightYellow, 1380, 645, this);
+    connect(lbl_Title, &AutoSizeLabel::captionChanged, this, &AboutWindow::lbl_Title_Change);
 
     img_Icon = new QLabel(this);
     img_Icon->setObjectName(QStringLiteral("img_Icon"));
     img_Icon->setGeometry(Twips::toPixelRect(660, 660, 480, 480));
-
-    lbl_Title = makeLabel(QStringLiteral("lbl_Title"), QStringLiteral("Application"),
-                          titleFont(), LightYellow, 1380, 645, this);
-    connect(lbl_Title, &AutoSizeLabel::captionChanged, this, &AboutWindow::lbl_Title_Change);
 
     // From (5415, 1365) to (660, 1365), one pixel wide.
     Line1 = new QWidget(this);
@@ -90,6 +86,19 @@ AboutWindow::AboutWindow(QWidget *owner)
     QPalette linePalette = Line1->palette();
     linePalette.setColor(Line1->backgroundRole(), LightYellow);
     Line1->setPalette(linePalette);
+
+    lbl_Version = makeLabel(QStringLiteral("lbl_Version"), QStringLiteral("Version"),
+                            detailFont(), LightYellow, 1380, 1830, this);
+    lbl_Author = makeLabel(QStringLiteral("lbl_Author"), QStringLiteral("Written by "),
+                           detailFont(), LightYellow, 1380, 2220, this);
+    lbl_Copyright = makeLabel(QStringLiteral("lbl_Copyright"), QStringLiteral("Legal Copyright"),
+                              detailFont(), LightYellow, 1380, 2880, this);
+
+    // The box has no caption, so a screen reader names it by the title; the
+    // shadow would read the title twice, the icon and the line are decoration.
+    setAccessibleName(QString::fromUtf8(App::Title));
+    for (QWidget *decoration : std::initializer_list<QWidget *>{lbl_Title_Shadow, img_Icon, Line1})
+        Accessibility::hide(decoration);
 
     cmd_OK = new QPushButton(QStringLiteral("OK"), this);
     cmd_OK->setObjectName(QStringLiteral("cmd_OK"));

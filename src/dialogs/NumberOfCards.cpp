@@ -14,6 +14,13 @@ constexpr int FirstCount = 2;
 constexpr int LastCount = 5;
 // Each option button lies this far below the one before it.
 constexpr float OptionStep = 290.0f;
+
+// The chance of a hit by pure guessing with that many cards, as the main
+// window's Expected panel shows it.
+QString odds(int count)
+{
+    return Format::percent(100.0 / count / 100);
+}
 }
 
 NumberOfCards::NumberOfCards(QWidget *parent)
@@ -37,6 +44,8 @@ NumberOfCards::NumberOfCards(QWidget *parent)
         option->setObjectName(QStringLiteral("opt_Count%1").arg(index));
         option->setGeometry(
             Twips::toPixelRect(315, 405 + OptionStep * (index - FirstCount), 1110, 270));
+        // A screen reader speaks the odds while the user moves between options.
+        option->setAccessibleDescription(tr("%1 cards: %2 chance per try").arg(index).arg(odds(index)));
         connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
             if (checked)
                 opt_Count_Click(static_cast<qint16>(index));
@@ -107,7 +116,7 @@ void NumberOfCards::Form_Activate()
 void NumberOfCards::opt_Count_Click(qint16 Index)
 {
     m_value = static_cast<quint8>(Index);
-    lbl_Odds->setText(Format::percent(100.0 / m_value / 100));
+    lbl_Odds->setText(odds(m_value));
 }
 
 void NumberOfCards::cmd_OK_Click()

@@ -103,8 +103,15 @@ void hide(QWidget *widget)
     }();
     Q_UNUSED(installed);
     widget->setProperty(HiddenProperty, true);
-    if (QWidget *parent = widget->parentWidget())
-        parent->setProperty(HidesChildrenProperty, true);
+    QWidget *parent = widget->parentWidget();
+    if (!parent || parent->property(HidesChildrenProperty).toBool())
+        return;
+    parent->setProperty(HidesChildrenProperty, true);
+    // An interface made for the parent before now lists every child; the
+    // next one asked for leaves the hidden ones out.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(parent);
+    if (made && !dynamic_cast<WithoutHiddenChildren *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace Accessibility

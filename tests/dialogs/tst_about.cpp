@@ -5,6 +5,7 @@
 #include "VersionInfo.h"
 #include "platform/OpenWindows.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +50,7 @@ private slots:
     void titleHasItsShadow();
     void labelsSizeThemselvesToTheirText();
     void showsTheMainWindowsIcon();
+    void screenReaderReadsNameAndTextsInOrder();
 
 private:
     // Shows the box and runs look on it, then presses Enter.
@@ -203,6 +205,27 @@ void AboutTest::showsTheMainWindowsIcon()
     m_mainWindow.setWindowTitle(QStringLiteral("My Statistics1 - Zelvano"));
     QVERIFY(showAndLook([&](QWidget &box) { shown = iconImage(box); }));
     QCOMPARE(shown, expected());
+}
+
+void AboutTest::screenReaderReadsNameAndTextsInOrder()
+{
+    QString name;
+    QStringList texts;
+    QVERIFY(showAndLook([&](QWidget &box) {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&box);
+        name = window->text(QAccessible::Name);
+        for (int i = 0; i < window->childCount(); ++i)
+            texts << window->child(i)->text(QAccessible::Name);
+    }));
+    // The title once, without its shadow, and no unnamed decoration.
+    QCOMPARE(name, QString::fromUtf8(App::Title));
+    QCOMPARE(texts, QStringList({QString::fromUtf8(App::Title),
+                                 QStringLiteral("Version %1.%2.%3")
+                                     .arg(App::Major)
+                                     .arg(App::Minor)
+                                     .arg(App::Revision),
+                                 QStringLiteral("Written by ") + QString::fromUtf8(App::CompanyName),
+                                 QString::fromUtf8(App::LegalCopyright), QStringLiteral("OK")}));
 }
 
 QTEST_MAIN(AboutTest)

@@ -2,6 +2,7 @@
 
 #include "ModalWidget.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,12 +154,17 @@ void NumberOfCardsTest::oddsOfEachCount()
     NumberOfCards dialog;
     dialog.SetValue(count == 2 ? 5 : 2);
     QString shownOdds;
+    QString spokenOdds;
     QVERIFY(runModal([&] { dialog.exec(); }, [&](QWidget &shown) {
+        // A screen reader speaks the option's odds before it is selected.
+        spokenOdds = QAccessible::queryAccessibleInterface(option(shown, count))
+                         ->text(QAccessible::Description);
         option(shown, count)->click();
         shownOdds = oddsText(shown);
         end(shown, Ending::ClickCancel);
     }));
     QCOMPARE(shownOdds, odds);
+    QCOMPARE(spokenOdds, QStringLiteral("%1 cards: %2 chance per try").arg(count).arg(odds));
 }
 
 void NumberOfCardsTest::keepsItsStateBetweenShows()
