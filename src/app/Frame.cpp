@@ -4,6 +4,7 @@
 #include "dialogs/NumberOfCards.h"
 #include "document/Document.h"
 #include "filename/StatisticsFileDialog.h"
+#include "platform/Accessibility.h"
 #include "platform/Beep.h"
 #include "platform/CommonDialog.h"
 #include "platform/DialogFont.h"
@@ -100,6 +101,9 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     CircleCard = new Image(m_table);
     CircleCard->SetPicture(QPixmap(QStringLiteral(":/pictures/target-card.gif")));
     CircleCard->hide();
+    // Picture holders only: a screen reader has nothing to say about them.
+    Accessibility::hide(CardBack);
+    Accessibility::hide(CircleCard);
 
     // Cards 1 and 2 exist from the start and are never removed.
     createCard(1)->Move(765, 360, 2085, 3045);

@@ -112,13 +112,24 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
         Image::keyPressEvent(event);
         return;
     }
-    // One press, one click: a held key repeats nothing.
-    if (!event->isAutoRepeat()) {
+    // One press, one click: a held key repeats nothing. The window system
+    // may send a repeat as a release and a press of the same moment, which
+    // is not always marked as a repeat.
+    const bool repeat = event->isAutoRepeat()
+        || (event->timestamp() != 0 && event->timestamp() == m_lastRelease.timestamp
+            && event->key() == m_lastRelease.key);
+    if (!repeat) {
         m_keyboardFocus = true;
         updateFocusFrame();
         press();
     }
     event->accept();
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *event)
+{
+    m_lastRelease = {event->key(), event->timestamp()};
+    Image::keyReleaseEvent(event);
 }
 
 void PictureButton::focusInEvent(QFocusEvent *event)

@@ -36,6 +36,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -45,5 +46,10 @@ private:
     QString m_hint;
     // Whether the focus came, or was last used, from the keyboard.
     bool m_keyboardFocus = false;
+    struct
+    {
+        int key = 0;
+        quint64 timestamp = 0;
+    } m_lastRelease;
     QPointer<QFocusFrame> m_focusFrame;
 };
