@@ -130,9 +130,15 @@ void AccessibilityTest::everyWayOfPressingACardIsOneGuess()
         key(frame, Qt::Key_Enter, Qt::KeypadModifier);
         break;
     }
-    // A held key repeats; the repeats guess nothing.
+    // A held key repeats, marked as a repeat or sent as a release and a
+    // press of the same moment; neither guesses.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QCoreApplication::sendEvent(card, &repeat);
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent unmarked(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        unmarked.setTimestamp(1000);
+        QCoreApplication::sendEvent(card, &unmarked);
+    }
 
     QCOMPARE(records(*frame.Document()), QByteArray("2,2"));
     QCOMPARE(f.beeper->beeps, 1);
