@@ -40,10 +40,8 @@ QString average(qint32 guesses, int cards)
 
 double ChanceOfScore::atLeast(qint32 hits, qint32 guesses, int cards)
 {
-    if (hits <= 0)
-        return 1.0;
-    if (hits > guesses)
-        return 0.0;
+    if (hits == 0)
+        return 1.0; // certain, not a sum that comes close
     const double p = 1.0 / cards;
     // Each term from the one before: C(n, k + 1) / C(n, k) = (n - k) / (k + 1).
     const double logOdds = std::log(p) - std::log1p(-p);
@@ -56,8 +54,9 @@ double ChanceOfScore::atLeast(qint32 hits, qint32 guesses, int cards)
             largest = term;
         }
         scaledSum += std::exp(term - largest);
-        // Past the mode the terms only fall, so the rest can be left off.
-        if (k == guesses || (term - largest < NegligibleTerm && k >= guesses * p))
+        // The terms rise to the mode and then only fall: once one is this
+        // far below the largest, so are all the rest.
+        if (k == guesses || term - largest < NegligibleTerm)
             break;
         term += std::log(static_cast<double>(guesses - k)) - std::log(k + 1.0) + logOdds;
     }

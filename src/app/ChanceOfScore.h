@@ -13,6 +13,7 @@ public:
     // The chance that luck alone scores at least `hits` in `guesses` guesses:
     // P(X >= hits) for X ~ Binomial(guesses, 1 / cards), summed exactly in
     // log space, so it holds for every count a document can hold.
+    // 0 <= hits <= guesses, cards >= 2.
     static double atLeast(qint32 hits, qint32 guesses, int cards);
 
     // The sentences that put `hits` in `guesses` at `cards` cards beside
