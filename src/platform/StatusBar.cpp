@@ -58,7 +58,7 @@ void StatusBar::setPanelDescription(const QString &key, const QString &text)
 {
     QLabel *label = panel(key);
     // As rich text the tooltip wraps instead of running across the screen.
-    label->setToolTip(Qt::convertFromPlainText(text));
+    label->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     label->setAccessibleDescription(text);
 }
 

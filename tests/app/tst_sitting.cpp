@@ -35,7 +35,7 @@ QString explanation(const Frame &frame)
 {
     const QWidget *panel = percentagePanel(frame);
     const QString description = panel->accessibleDescription();
-    if (panel->toolTip() != Qt::convertFromPlainText(description))
+    if (panel->toolTip() != Qt::convertFromPlainText(description, Qt::WhiteSpaceNormal))
         return QStringLiteral("tooltip \"%1\" differs from \"%2\"").arg(panel->toolTip(), description);
     return description;
 }
@@ -195,7 +195,7 @@ void SittingTest::hoveringThePanelShowsTheExplanation()
     QWidget *panel = percentagePanel(*f.frame);
     QTest::mouseMove(panel, QPoint(panel->width() / 2, panel->height() / 2));
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(sitting(2, 1, 1)));
+    QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(sitting(2, 1, 1), Qt::WhiteSpaceNormal));
 }
 
 QTEST_MAIN(SittingTest)
