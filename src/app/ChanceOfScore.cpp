@@ -86,8 +86,8 @@ QString ChanceOfScore::explanation(int cards, qint32 guesses, qint32 hits)
                  locale.toString(SmallestShownChance, 'f', 4));
     }
 
-    // "29 times in 100" while two digits fit in a hundred, then in a thousand
-    // and so on, so the count is always the two digits of p.
+    // p as a count of times: "28 times in 100", "39 times in 10,000"; the
+    // count is always p's two significant digits (100 in 100 for p = 1.0).
     const int decimals = decimalsForTwoDigits(chance);
     const int outOfDecimals = std::max(decimals, 2);
     const qint64 digits = std::llround(chance * std::pow(10.0, decimals));
@@ -97,5 +97,6 @@ QString ChanceOfScore::explanation(int cards, qint32 guesses, qint32 hits)
     return tr("Since the number of cards was set to %1: %2 in %3; luck alone averages %4. "
               "Luck alone does this well or better %5 times in %6 (p = %7).")
         .arg(count, hitsText, guessesText, average(guesses, cards), locale.toString(times),
-             locale.toString(outOf), locale.toString(digits / std::pow(10.0, decimals), 'f', decimals));
+             locale.toString(outOf),
+             locale.toString(digits / std::pow(10.0, decimals), 'f', decimals));
 }
