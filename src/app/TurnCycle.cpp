@@ -46,6 +46,7 @@ void Frame::Card_Click(qint16 Index)
         // beep or show where the target was.
         Document()->Add(static_cast<quint8>(Index), TargetCard);
         const bool hit = Index == TargetCard;
+        countSittingGuess(hit);
         if (hit) {
             m_beeper->Beep();
             Card(Index)->ShowPictureOf(*CircleCard);
@@ -65,6 +66,7 @@ void Frame::Timer1_Timer()
 
 quint8 Frame::DrawTarget()
 {
+    m_targetDrawnFrom = CardCount();
     const float r = m_random->Rnd();
     const float p = r * static_cast<float>(CardCount());
     return static_cast<quint8>(std::floor(p) + 1);

@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent)
@@ -67,6 +68,14 @@ QLabel *StatusBar::captionPanel(const QLabel *valuePanel) const
     if (position < 1 || !m_panels.at(position - 1)->objectName().isEmpty())
         return nullptr;
     return m_panels.at(position - 1);
+}
+
+void StatusBar::setPanelDescription(const QString &key, const QString &text)
+{
+    QLabel *label = panel(key);
+    // As rich text the tooltip wraps instead of running across the screen.
+    label->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    label->setAccessibleDescription(text);
 }
 
 QLabel *StatusBar::panel(const QString &key) const
