@@ -1,3 +1,4 @@
+#include "DocumentChanges.h"
 #include "FrameFixture.h"
 
 #include "document/Document.h"
@@ -33,15 +34,6 @@ QString keyHint(int card)
     return QStringLiteral("Card %1. Press %1 to guess it.").arg(card);
 }
 
-QByteArray records(const Document &document)
-{
-    QByteArray lines;
-    const GuessRecord &record = document.guessRecord();
-    for (qsizetype i = 0; i < record.Guesses.size(); ++i)
-        lines += QByteArray::number(record.Guesses.at(i)) + ','
-            + QByteArray::number(record.Targets.at(i)) + ' ';
-    return lines.trimmed();
-}
 
 // Keys go to the window, which hands them to whatever has the focus.
 void key(Frame &frame, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -140,7 +132,7 @@ void AccessibilityTest::everyWayOfPressingACardIsOneGuess()
         QCoreApplication::sendEvent(card, &unmarked);
     }
 
-    QCOMPARE(records(*frame.Document()), QByteArray("2,2"));
+    QCOMPARE(recordPairs(*frame.Document()), QByteArray("2,2"));
     QCOMPARE(f.beeper->beeps, 1);
     QCOMPARE(frame.Card(2)->Picture().cacheKey(), frame.CircleCard->Picture().cacheKey());
 }
@@ -237,7 +229,7 @@ void AccessibilityTest::keyboardWalksTheRow()
     key(frame, Qt::Key_Return);
     // The digit keys still guess their own card, wherever the focus is.
     key(frame, Qt::Key_3);
-    QCOMPARE(records(*frame.Document()), QByteArray("2,1 2,1 3,1"));
+    QCOMPARE(recordPairs(*frame.Document()), QByteArray("2,1 2,1 3,1"));
     QCOMPARE(focused(), 2);
 }
 

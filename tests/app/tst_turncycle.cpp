@@ -1,3 +1,4 @@
+#include "DocumentChanges.h"
 #include "FrameFixture.h"
 
 #include "document/Document.h"
@@ -23,15 +24,6 @@ bool showsPicture(Image *card, Image *holder)
 void click(Frame &frame, int index)
 {
     QTest::mouseClick(frame.Card(index), Qt::LeftButton);
-}
-
-QByteArray savedRecord(Document &document)
-{
-    QByteArray lines;
-    const GuessRecord &record = document.guessRecord();
-    for (qsizetype i = 0; i < record.Guesses.size(); ++i)
-        lines += QByteArray::number(record.Guesses.at(i)) + ',' + QByteArray::number(record.Targets.at(i)) + ' ';
-    return lines.trimmed();
 }
 
 } // namespace
@@ -104,7 +96,7 @@ void TurnCycleTest::eachClickIsScoredAgainstTheTargetDrawnBeforeIt()
     for (int card : clicks)
         click(*f.frame, card);
 
-    QCOMPARE(savedRecord(*f.frame->Document()), record);
+    QCOMPARE(recordPairs(*f.frame->Document()), record);
     QCOMPARE(f.beeper->beeps, beeps);
     QVERIFY(f.frame->Document()->IsModified());
     QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Tries")), QString::number(clicks.size()));
@@ -150,16 +142,16 @@ void TurnCycleTest::changingTheCountKeepsTheTargetInPlay()
     // scored against it.
     frame.SetCardCount(5);
     click(frame, 2);
-    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2"));
+    QCOMPARE(recordPairs(*frame.Document()), QByteArray("2,2"));
     // That click drew card 4 of 5. Lowered to 2 cards, the next click is a
     // miss whatever is clicked, and is recorded against card 4.
     frame.SetCardCount(2);
     QVERIFY(frame.Card(3) == nullptr);
     click(frame, 2);
-    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,4"));
+    QCOMPARE(recordPairs(*frame.Document()), QByteArray("2,2 2,4"));
     // The following target comes from the new count.
     click(frame, 1);
-    QCOMPARE(savedRecord(*frame.Document()), QByteArray("2,2 2,4 1,1"));
+    QCOMPARE(recordPairs(*frame.Document()), QByteArray("2,2 2,4 1,1"));
 }
 
 void TurnCycleTest::seedsOnceAtStart()
@@ -178,7 +170,7 @@ void TurnCycleTest::digitKeysPlayLikeClicks()
     QTest::keyClick(f.frame.get(), Qt::Key_2);
     QTest::keyClick(f.frame.get(), Qt::Key_3); // no third card: ignored
     QTest::keyClick(f.frame.get(), Qt::Key_1);
-    QCOMPARE(savedRecord(*f.frame->Document()), QByteArray("2,2 1,1"));
+    QCOMPARE(recordPairs(*f.frame->Document()), QByteArray("2,2 1,1"));
     QCOMPARE(f.beeper->beeps, 2);
     QVERIFY(showsPicture(f.frame->Card(2), f.frame->CircleCard));
 }

@@ -1,5 +1,8 @@
 #include "DocumentChanges.h"
 
+#include "document/Document.h"
+
+#include <QByteArray>
 #include <QSignalSpy>
 
 QList<Counts> changes(const QSignalSpy &spy)
@@ -8,4 +11,14 @@ QList<Counts> changes(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         result.append({arguments.at(0).value<qint16>(), arguments.at(1).value<qint16>()});
     return result;
+}
+
+QByteArray recordPairs(const Document &document)
+{
+    QByteArray lines;
+    const GuessRecord &record = document.guessRecord();
+    for (qsizetype i = 0; i < record.Guesses.size(); ++i)
+        lines += QByteArray::number(record.Guesses.at(i)) + ','
+            + QByteArray::number(record.Targets.at(i)) + ' ';
+    return lines.trimmed();
 }
