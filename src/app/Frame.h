@@ -109,7 +109,8 @@ private:
     // the focused card, which stays focused; when no card has the focus the
     // guessed card takes it.
     bool moveFocusAlongRow(const QKeyEvent &event);
-    PictureButton *focusedCard() const;
+    // The index of the card that has the focus in this window, 0 for none.
+    int focusedCard() const;
     void tellResult(qint16 Index, bool hit);
     // Results no longer match the score display once it is reset or the
     // document is replaced.

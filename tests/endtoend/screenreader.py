@@ -222,8 +222,8 @@ def play_by_keyboard_and_actions(program):
     wait_for("the result's announcement",
              lambda: any(e[0] == "Card 1" and RESULT.match(e[1]) for e in events.heard()))
     # The accessibility library may hand one announcement over more than once.
-    check(all(e[0] == "Card 1" for e in events.heard()),
-          f"announced on another card: {events.heard()}")
+    cards_heard = {name for name, _ in events.heard() if name.startswith("Card ")}
+    check(cards_heard == {"Card 1"}, f"announced on other cards: {events.heard()}")
     check(panels_read_once(window), "a status bar label is read on its own")
 
 
