@@ -14,8 +14,9 @@ void setName(QWidget *widget, const QString &name);
 void setDescription(QWidget *widget, const QString &description);
 
 // Leaves a widget out of the tree that assistive technology walks: for
-// decorations, and for texts another widget already reads out. Call it
-// before the widget's parent is first shown.
+// decorations, and for texts another widget already reads out. Meant for
+// windows being built: a client that already walked the parent may keep
+// the child it saw.
 void hide(QWidget *widget);
 
 } // namespace Accessibility
