@@ -31,12 +31,62 @@ QStringList qtNameFilters(const QString &filter)
     return result;
 }
 
+bool mayTakeNameAsTyped(const QString &withExtension, const QString &typed,
+                        const FileDialogRequest &request)
+{
+    return (request.flags & CommonDialog::FileMustExist) && withExtension != typed
+           && !QFileInfo::exists(withExtension) && QFileInfo(typed).isFile();
+}
+
+// The file a typed name stands for, by the rule Qt's dialog follows with a
+// default suffix: a name without a dot gets the default extension. Beyond
+// that, when a file must exist and there is none by that name, an existing
+// file named exactly as typed is taken instead.
+QString fileForTypedName(const QString &typed, const FileDialogRequest &request)
+{
+    const QFileInfo info(typed);
+    if (typed.isEmpty() || request.defaultExt.isEmpty() || info.isDir()
+        || info.fileName().contains(QLatin1Char('.')))
+        return typed;
+    const QString withExtension = typed + QLatin1Char('.') + request.defaultExt;
+    if (mayTakeNameAsTyped(withExtension, typed, request))
+        return typed;
+    return withExtension;
+}
+
+// Qt's dialog, which returns the very file it checked: that it exists, or
+// whether to replace it.
+class FileDialog : public QFileDialog
+{
+public:
+    FileDialog(QWidget *parent, const FileDialogRequest &request)
+        : QFileDialog(parent, request.title)
+        , m_request(request)
+    {
+        setDefaultSuffix(request.defaultExt);
+    }
+
+    void accept() override
+    {
+        const QStringList withExtension = selectedFiles();
+        setDefaultSuffix(QString());
+        const QStringList typed = selectedFiles();
+        const bool asTyped = withExtension.size() == 1 && typed.size() == 1
+                             && mayTakeNameAsTyped(withExtension.first(), typed.first(), m_request);
+        if (!asTyped)
+            setDefaultSuffix(m_request.defaultExt);
+        QFileDialog::accept();
+    }
+
+private:
+    FileDialogRequest m_request;
+};
+
 std::optional<QString> runQtDialog(const FileDialogRequest &request)
 {
-    QFileDialog dialog(OpenWindows::first(), request.title);
+    FileDialog dialog(OpenWindows::first(), request);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(qtNameFilters(request.filter));
-    dialog.setDefaultSuffix(request.defaultExt);
     if (request.mode == CommonDialog::Mode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -69,8 +119,6 @@ void CommonDialog::setFilter(const QString &filter) { m_filter = filter; }
 QString CommonDialog::filter() const { return m_filter; }
 void CommonDialog::setDefaultExt(const QString &extension) { m_defaultExt = extension; }
 QString CommonDialog::defaultExt() const { return m_defaultExt; }
-void CommonDialog::setMaxFileSize(int characters) { m_maxFileSize = characters; }
-int CommonDialog::maxFileSize() const { return m_maxFileSize; }
 QString CommonDialog::fileName() const { return m_fileName; }
 QString CommonDialog::fileTitle() const { return m_fileTitle; }
 
@@ -80,19 +128,20 @@ void CommonDialog::showSave() { show(Mode::Save); }
 void CommonDialog::show(Mode mode)
 {
     const FileDialogRequest request{mode, m_dialogTitle, m_flags, m_filter, m_defaultExt, m_fileName};
-    const std::optional<QString> chosen = installedHandler() ? installedHandler()(request)
-                                                             : runQtDialog(request);
+    // A handler answers with what the user typed, which the real dialog
+    // settles itself.
+    std::optional<QString> chosen;
+    if (installedHandler()) {
+        chosen = installedHandler()(request);
+        if (chosen)
+            chosen = fileForTypedName(QDir::fromNativeSeparators(*chosen), request);
+    } else {
+        chosen = runQtDialog(request);
+    }
     if (!chosen || chosen->isEmpty())
         throw Error(tr("No file was chosen."));
 
-    QString path = QDir::fromNativeSeparators(*chosen);
-    // A typed name without an extension gets the default one, unless it
-    // already names an existing file (which is then opened as it is).
-    if (!m_defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isFile())
-        path += QLatin1Char('.') + m_defaultExt;
-    path = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (path.size() > m_maxFileSize)
-        throw Error(tr("The file name %1 is longer than %2 characters.").arg(path).arg(m_maxFileSize));
+    const QString path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
 
     m_fileName = path;
     m_fileTitle = QFileInfo(QDir::fromNativeSeparators(path)).fileName();

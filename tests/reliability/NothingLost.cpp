@@ -29,6 +29,11 @@ FolderContents contentsOf(const QString &root)
             contents.insert(relative + QLatin1Char('/'), QByteArray());
             continue;
         }
+        // A pipe or a device is listed, never read: reading it could wait.
+        if (!it.fileInfo().isFile()) {
+            contents.insert(relative + QLatin1Char('|'), QByteArray());
+            continue;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("Cannot read %s: %s", qPrintable(path), qPrintable(file.errorString()));

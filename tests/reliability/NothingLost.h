@@ -22,8 +22,8 @@ struct DocumentState
 
 DocumentState stateOf(const Document &document, const StandInMainWindow &window);
 
-// Every file and folder under root, by relative path (folders end in "/"),
-// with the bytes of each file.
+// Every file and folder under root, by relative path (folders end in "/",
+// pipes and devices in "|"), with the bytes of each file.
 using FolderContents = QMap<QString, QByteArray>;
 FolderContents contentsOf(const QString &root);
 

@@ -10,13 +10,14 @@
 #include <QFile>
 #include <QTest>
 #include <optional>
+#include <sys/stat.h>
 
 class OpenFailures : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Fault { ReplacedByFolder, Vanished, FolderVanished };
+    enum class Fault { ReplacedByFolder, ReplacedByPipe, Vanished, FolderVanished };
     Q_ENUM(Fault)
 
 private slots:
@@ -46,9 +47,11 @@ void OpenFailures::fileFailsBeforeTheRead_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QStringList>("reasons");
-    // Qt has words of its own for a folder opened as a file.
     QTest::newRow("the file is replaced by a folder")
-        << Fault::ReplacedByFolder << QStringList{QStringLiteral("directory")};
+        << Fault::ReplacedByFolder << QStringList{QStringLiteral("is not a regular file")};
+    // Opening a pipe nobody writes to must not wait for a writer.
+    QTest::newRow("the file is replaced by a pipe")
+        << Fault::ReplacedByPipe << QStringList{QStringLiteral("is not a regular file")};
     QTest::newRow("the file vanishes") << Fault::Vanished << QStringList{qt_error_string(ENOENT)};
     QTest::newRow("its folder vanishes") << Fault::FolderVanished << QStringList{qt_error_string(ENOENT)};
 }
@@ -67,6 +70,10 @@ void OpenFailures::fileFailsBeforeTheRead()
         case Fault::ReplacedByFolder:
             QVERIFY(QFile::remove(picked));
             QVERIFY(QDir().mkdir(picked));
+            break;
+        case Fault::ReplacedByPipe:
+            QVERIFY(QFile::remove(picked));
+            QCOMPARE(::mkfifo(QFile::encodeName(picked).constData(), 0600), 0);
             break;
         case Fault::Vanished:
             QVERIFY(QFile::remove(picked));
