@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -55,7 +56,8 @@ QString fileForTypedName(const QString &typed, const FileDialogRequest &request)
 }
 
 // Qt's dialog, which returns the very file it checked: that it exists, or
-// whether to replace it.
+// whether to replace it. Qt itself would only look for an open file under
+// the name with the default extension, so that check is made here.
 class FileDialog : public QFileDialog
 {
 public:
@@ -75,6 +77,17 @@ public:
                              && mayTakeNameAsTyped(withExtension.first(), typed.first(), m_request);
         if (!asTyped)
             setDefaultSuffix(m_request.defaultExt);
+        const QStringList files = selectedFiles();
+        if ((m_request.flags & CommonDialog::FileMustExist) && files.size() == 1
+            && !QFileInfo::exists(files.first())) {
+            QMessageBox box(QMessageBox::Warning, windowTitle(),
+                            CommonDialog::tr("%1\nFile not found.\nCheck the file name and try again.")
+                                .arg(QDir::toNativeSeparators(files.first())),
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            return;
+        }
         QFileDialog::accept();
     }
 
@@ -93,9 +106,9 @@ std::optional<QString> runQtDialog(const FileDialogRequest &request)
         dialog.setOption(QFileDialog::DontConfirmOverwrite,
                          !(request.flags & CommonDialog::OverwritePrompt));
     } else {
+        // Any typed name is taken to accept(), which looks for the file.
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.flags & CommonDialog::FileMustExist ? QFileDialog::ExistingFile
-                                                                       : QFileDialog::AnyFile);
+        dialog.setFileMode(QFileDialog::AnyFile);
     }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);

@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("own extension kept") << save << "week.txt" << "zelv" << "week.txt" << "week.txt";
         QTest::newRow("two dots") << save << "week.2.zelv" << "zelv" << "week.2.zelv" << "week.2.zelv";
         QTest::newRow("a final dot is an extension") << save << "keep." << "zelv" << "keep." << "keep.";
+        QTest::newRow("a name of its extension alone") << save << ".zelv" << "zelv" << ".zelv" << ".zelv";
+        QTest::newRow("a blank") << save << "a b" << "zelv" << "a b.zelv" << "a b.zelv";
         QTest::newRow("saving over a file without extension adds one")
             << save << "notes" << "zelv" << "notes.zelv" << "notes.zelv";
         QTest::newRow("opening a file without extension")
