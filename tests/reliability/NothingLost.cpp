@@ -76,3 +76,17 @@ void verifyFailureMessage(const QString &message, const QString &fileName, const
     QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(), given),
              qPrintable(message + "\n  gives none of the reasons: " + reasons.join(" | ")));
 }
+
+void verifyFailedLosingNothing(const QString &message, const QString &fileName,
+                               const QStringList &reasons, const DocumentState &stateBefore,
+                               const DocumentState &stateAfter, const FolderContents &filesBefore,
+                               const FolderContents &filesAfter)
+{
+    verifyFailureMessage(message, fileName, reasons);
+    if (QTest::currentTestFailed())
+        return;
+    verifySameState(stateBefore, stateAfter);
+    if (QTest::currentTestFailed())
+        return;
+    verifySameContents(filesBefore, filesAfter);
+}

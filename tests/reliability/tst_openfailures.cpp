@@ -92,13 +92,8 @@ void OpenFailures::fileFailsBeforeTheRead()
     });
     const QString message = errorMessageOf([&] { document.OnOpenDocument(QString()); });
 
-    verifyFailureMessage(message, picked, reasons);
-    if (QTest::currentTestFailed())
-        return;
-    verifySameState(before, stateOf(document, m_fixture->window()));
-    if (QTest::currentTestFailed())
-        return;
-    verifySameContents(filesBefore, contentsOf(m_fixture->root()));
+    verifyFailedLosingNothing(message, picked, reasons, before, stateOf(document, m_fixture->window()),
+                              filesBefore, contentsOf(m_fixture->root()));
 }
 
 void OpenFailures::readFailsPartWay_data()
@@ -128,13 +123,8 @@ void OpenFailures::readFailsPartWay()
 
     const QString message = errorMessageOf([&] { document.OnOpenDocument(QString()); });
 
-    verifyFailureMessage(message, picked, {qt_error_string(EIO)});
-    if (QTest::currentTestFailed())
-        return;
-    verifySameState(before, stateOf(document, m_fixture->window()));
-    if (QTest::currentTestFailed())
-        return;
-    verifySameContents(filesBefore, contentsOf(m_fixture->root()));
+    verifyFailedLosingNothing(message, picked, {qt_error_string(EIO)}, before, stateOf(document, m_fixture->window()),
+                              filesBefore, contentsOf(m_fixture->root()));
 }
 
 QTEST_MAIN(OpenFailures)
