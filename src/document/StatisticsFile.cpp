@@ -211,7 +211,9 @@ bool writesInPlace(const QString &fileName, const struct stat &file)
 {
     if (file.st_nlink > 1)
         return true;
-    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    // The folder the file itself is in, where a symbolic link points elsewhere.
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return true;
     struct stat status;

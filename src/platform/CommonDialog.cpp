@@ -56,8 +56,9 @@ QString fileForTypedName(const QString &typed, const FileDialogRequest &request)
 }
 
 // Qt's dialog, which returns the very file it checked: that it exists, or
-// whether to replace it. Qt itself would only look for an open file under
-// the name with the default extension, so that check is made here.
+// whether to replace it. Both checks are made here: Qt would look for an
+// open file only under the name with the default extension, and its boxes
+// would show a file name such as "<b>x" as markup.
 class FileDialog : public QFileDialog
 {
 public:
@@ -66,6 +67,7 @@ public:
         , m_request(request)
     {
         setDefaultSuffix(request.defaultExt);
+        setOption(QFileDialog::DontConfirmOverwrite);
     }
 
     void accept() override
@@ -78,20 +80,41 @@ public:
         if (!asTyped)
             setDefaultSuffix(m_request.defaultExt);
         const QStringList files = selectedFiles();
-        if ((m_request.flags & CommonDialog::FileMustExist) && files.size() == 1
-            && !QFileInfo::exists(files.first())) {
-            QMessageBox box(QMessageBox::Warning, windowTitle(),
-                            CommonDialog::tr("%1\nFile not found.\nCheck the file name and try again.")
-                                .arg(QDir::toNativeSeparators(files.first())),
-                            QMessageBox::Ok, this);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
+        if (files.size() == 1 && !QFileInfo(files.first()).isDir() && !mayTake(files.first()))
             return;
-        }
         QFileDialog::accept();
     }
 
 private:
+    bool mayTake(const QString &file)
+    {
+        const QString name = QDir::toNativeSeparators(file);
+        const bool exists = QFileInfo::exists(file);
+        if ((m_request.flags & CommonDialog::FileMustExist) && !exists) {
+            ask(QMessageBox::Warning,
+                CommonDialog::tr("%1\nFile not found.\nCheck the file name and try again.").arg(name),
+                QMessageBox::Ok);
+            return false;
+        }
+        if ((m_request.flags & CommonDialog::OverwritePrompt) && exists) {
+            return ask(QMessageBox::Warning,
+                       CommonDialog::tr("%1 already exists.\nDo you want to replace it?")
+                           .arg(QFileInfo(file).fileName()),
+                       QMessageBox::Yes | QMessageBox::No)
+                   == QMessageBox::Yes;
+        }
+        return true;
+    }
+
+    int ask(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+    {
+        QMessageBox box(icon, windowTitle(), text, buttons, this);
+        box.setTextFormat(Qt::PlainText);
+        if (buttons & QMessageBox::No)
+            box.setDefaultButton(QMessageBox::No);
+        return box.exec();
+    }
+
     FileDialogRequest m_request;
 };
 
@@ -103,8 +126,6 @@ std::optional<QString> runQtDialog(const FileDialogRequest &request)
     if (request.mode == CommonDialog::Mode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                         !(request.flags & CommonDialog::OverwritePrompt));
     } else {
         // Any typed name is taken to accept(), which looks for the file.
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

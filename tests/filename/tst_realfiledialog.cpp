@@ -149,7 +149,7 @@ private slots:
         // back at random; the name's rule is checked without the dialog.
         const QList<QPair<QString, QString>> names{{"a", "a.zelv"},      {"a.", "a."},
                                                    {"a.zelv", "a.zelv"}, {"a.txt", "a.txt"},
-                                                   {"a b", "a b.zelv"}};
+                                                   {"a b", "a b.zelv"}, {"<b>a", "<b>a.zelv"}};
         for (const auto &[typed, file] : names) {
             QTest::addRow("%s, new", qPrintable(typed)) << typed << file << false;
             QTest::addRow("%s, existing", qPrintable(typed)) << typed << file << true;
@@ -167,10 +167,12 @@ private slots:
         if (exists)
             QVERIFY(TestFiles::write(m_folder->filePath(file), "1,1\r\n"));
         QString question;
+        Qt::TextFormat format = Qt::AutoText;
         onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
             onNextModalWidget(dialog, [&](QWidget *confirmation) {
                 if (auto *box = qobject_cast<QMessageBox *>(confirmation)) {
                     question = box->text();
+                    format = box->textFormat();
                     box->button(QMessageBox::Yes)->click();
                 } else {
                     confirmation->close();
@@ -186,9 +188,10 @@ private slots:
 
         QCOMPARE(filename.Value(), m_folder->filePath(file));
         QCOMPARE(filename.Title(), file);
-        if (exists)
+        if (exists) {
             QVERIFY2(question.startsWith(file + " already exists"), qPrintable(question));
-        else
+            QCOMPARE(format, Qt::PlainText);
+        } else
             QCOMPARE(question, QString());
     }
 
@@ -234,11 +237,14 @@ private slots:
     {
         QVERIFY(TestFiles::write(m_folder->filePath("stats.zelv"), "1,1\r\n"));
         QString complaint;
+        Qt::TextFormat format = Qt::AutoText;
         bool stayedOpen = false;
         onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
             onNextModalWidget(dialog, [&](QWidget *box) {
-                if (auto *message = qobject_cast<QMessageBox *>(box))
+                if (auto *message = qobject_cast<QMessageBox *>(box)) {
                     complaint = message->text();
+                    format = message->textFormat();
+                }
                 box->close();
             });
             typeInFolder(dialog, QStringLiteral("missing"));
@@ -253,6 +259,7 @@ private slots:
         QVERIFY(stayedOpen);
         QVERIFY2(complaint.startsWith(m_folder->filePath("missing.zelv") + "\nFile not found."),
                  qPrintable(complaint));
+        QCOMPARE(format, Qt::PlainText);
         QCOMPARE(filename.Value(), m_folder->filePath("stats.zelv"));
     }
 
