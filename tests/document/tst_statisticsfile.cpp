@@ -472,6 +472,23 @@ private slots:
         QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList{"link.zelv", "stats.zelv"}));
     }
 
+    // A save through a symbolic link writes the file it points to and keeps
+    // the link.
+    void linkStaysALink()
+    {
+        QVERIFY(QDir(m_folder->path()).mkdir("data"));
+        const QString target = m_folder->filePath("data/stats.zelv");
+        const QString link = m_folder->filePath("stats.zelv");
+        QVERIFY(TestFiles::write(target, "9,9\r\n"));
+        QVERIFY(QFile::link(target, link));
+
+        StatisticsFile::write(link, guessRecord({{1, 1}}));
+
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(TestFiles::read(target), QByteArray("1,1\r\n"));
+        QCOMPARE(TestFiles::entries(m_folder->filePath("data")), QStringList{"stats.zelv"});
+    }
+
     void pipeIsNotWrittenTo()
     {
         const QString path = m_folder->filePath("pipe.zelv");
