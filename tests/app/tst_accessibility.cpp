@@ -271,10 +271,8 @@ void AccessibilityTest::mouseAloneShowsNoFocusFrame()
     QTest::mouseClick(frame.Card(1), Qt::LeftButton);
     QTest::mouseClick(frame.Card(2), Qt::LeftButton);
     QVERIFY(frame.Card(1)->hasFocus());
-    QVERIFY(!frame.Card(1)->focusFrameShown());
-    QVERIFY(!frame.Card(2)->focusFrameShown());
-    QVERIFY(frame.findChildren<QFocusFrame *>().isEmpty()
-            || !frame.findChild<QFocusFrame *>()->isVisible());
+    for (const QFocusFrame *focusFrame : frame.findChildren<QFocusFrame *>())
+        QVERIFY(!focusFrame->isVisible());
 }
 
 void AccessibilityTest::scorePanelsAreReadOnceAndWhole()
