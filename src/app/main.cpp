@@ -1,4 +1,6 @@
 #include "Frame.h"
+#include "InfoOptions.h"
+#include "Translations.h"
 
 #include "platform/Beep.h"
 #include "platform/Random.h"
@@ -8,11 +10,14 @@
 
 int main(int argc, char *argv[])
 {
+    if (const InfoOption option = infoOption(argc, argv); option != InfoOption::None)
+        return answerInfoOption(option, argc, argv);
+
     QApplication app(argc, argv);
+    installTranslations(app);
     QApplication::setApplicationName(QLatin1String(App::Title));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvano.Zelvano"));
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(App::Major).arg(App::Minor).arg(App::Revision));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvano.zelvano"));
+    QApplication::setApplicationVersion(QLatin1String(App::Version));
 
     // Everything after the program's path is one file path, passed on as it
     // is: a path with blanks need not be quoted.
