@@ -15,10 +15,11 @@ namespace {
 // enough that picking some big unrelated file fails at once.
 constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
-QString tr(const char *text)
+// The context of this file's texts in the translations.
+class Texts
 {
-    return QCoreApplication::translate("StatisticsFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StatisticsFile)
+};
 
 StatisticsFile::WriteDeviceWrapper &installedWriteDeviceWrapper()
 {
@@ -33,12 +34,12 @@ QString displayName(const QString &fileName)
 
 [[noreturn]] void failRead(const QString &fileName, const QString &reason)
 {
-    throw Error(tr("Cannot read file %1:\n%2").arg(displayName(fileName), reason));
+    throw Error(Texts::tr("Cannot read file %1:\n%2").arg(displayName(fileName), reason));
 }
 
 [[noreturn]] void failLine(const QString &fileName, int line, const QString &reason)
 {
-    failRead(fileName, tr("Line %1: %2.").arg(line).arg(reason));
+    failRead(fileName, Texts::tr("Line %1: %2.").arg(line).arg(reason));
 }
 
 QString quoted(QByteArrayView text)
@@ -53,17 +54,17 @@ QString quoted(QByteArrayView text)
 qint16 parseField(QByteArrayView field, const QString &fileName, int line)
 {
     if (field.isEmpty())
-        failLine(fileName, line, tr("a number is missing"));
+        failLine(fileName, line, Texts::tr("a number is missing"));
     const char *first = field.data();
     const char *last = first + field.size();
     // from_chars takes a leading minus but no plus sign and no blanks.
     long long value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (end != last || (error != std::errc() && error != std::errc::result_out_of_range))
-        failLine(fileName, line, tr("%1 is not a whole number").arg(quoted(field)));
+        failLine(fileName, line, Texts::tr("%1 is not a whole number").arg(quoted(field)));
     if (error == std::errc::result_out_of_range || value < -32768 || value > 32767)
         failLine(fileName, line,
-                 tr("%1 is outside the range -32768 to 32767").arg(quoted(field)));
+                 Texts::tr("%1 is outside the range -32768 to 32767").arg(quoted(field)));
     return static_cast<qint16>(value);
 }
 
@@ -155,17 +156,17 @@ GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
         pos = next;
 
         if (text.isEmpty())
-            failLine(fileName, line, tr("the line is empty"));
+            failLine(fileName, line, Texts::tr("the line is empty"));
         if (text.contains('\r'))
-            failLine(fileName, line, tr("a line ends in CR alone instead of CR LF"));
+            failLine(fileName, line, Texts::tr("a line ends in CR alone instead of CR LF"));
         const qsizetype comma = text.indexOf(',');
         if (comma < 0)
-            failLine(fileName, line, tr("a guess and a target separated by a comma are expected"));
+            failLine(fileName, line, Texts::tr("a guess and a target separated by a comma are expected"));
         const QByteArrayView target = text.sliced(comma + 1);
         if (target.contains(','))
-            failLine(fileName, line, tr("there are more than two numbers"));
+            failLine(fileName, line, Texts::tr("there are more than two numbers"));
         if (record.Guesses.size() == GuessRecord::MaxRecords)
-            failRead(fileName, tr("The file holds more than %1 records, the most one document "
+            failRead(fileName, Texts::tr("The file holds more than %1 records, the most one document "
                                   "can hold.").arg(GuessRecord::MaxRecords));
         record.Guesses.append(parseField(text.first(comma), fileName, line));
         record.Targets.append(parseField(target, fileName, line));
@@ -179,12 +180,12 @@ GuessRecord StatisticsFile::read(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         failRead(fileName, file.errorString());
     if (file.size() > MaxFileBytes)
-        failRead(fileName, tr("The file is too large to be a statistics file."));
+        failRead(fileName, Texts::tr("The file is too large to be a statistics file."));
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         failRead(fileName, file.errorString());
     if (bytes.size() > MaxFileBytes)
-        failRead(fileName, tr("The file is too large to be a statistics file."));
+        failRead(fileName, Texts::tr("The file is too large to be a statistics file."));
     return parse(bytes, fileName);
 }
 
@@ -193,7 +194,7 @@ void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
     QSaveFile file(fileName);
     const QByteArray bytes = format(record);
     const auto fail = [&](const QIODevice &device) {
-        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), device.errorString()));
+        throw Error(Texts::tr("Cannot write file %1:\n%2").arg(displayName(fileName), device.errorString()));
     };
     // Unbuffered: commit() overlooks a failed flush of buffered bytes and
     // would put a cut-off file in place of the old one when the disk is full.
