@@ -18,7 +18,37 @@ private slots:
     void recognisesOnlyASingleExactOption();
     void answersOnStandardOutputWithoutADisplay_data();
     void answersOnStandardOutputWithoutADisplay();
+    void helpFollowsTheUsersLanguage();
 };
+
+namespace {
+
+// Runs the real program as from a terminal without any display (a window
+// could not open: Qt would abort) in the given language.
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString output;
+    QByteArray errors;
+};
+
+ProgramRun runWithoutDisplay(const QString &option, const QString &language)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
+                             "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert("LANG", language);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZELVANO_BINARY), {option});
+    if (!program.waitForFinished(10000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+            program.readAllStandardError()};
+}
+
+} // namespace
 
 void TestInfoOptions::recognisesOnlyASingleExactOption_data()
 {
@@ -69,21 +99,17 @@ void TestInfoOptions::answersOnStandardOutputWithoutADisplay()
     QFETCH(QString, expected);
     QVERIFY(expected.startsWith(option == "--version" ? "Zelvano " : "Usage: zelvano"));
 
-    // Without any display a window could not open: Qt would abort.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    environment.insert("LANG", "C.UTF-8");
-    environment.remove("LANGUAGE");
-    environment.remove("LC_ALL");
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZELVANO_BINARY), {option});
-    QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), expected);
-    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const ProgramRun run = runWithoutDisplay(option, QStringLiteral("C.UTF-8"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output, expected);
+    QCOMPARE(run.errors, QByteArray());
+}
+
+void TestInfoOptions::helpFollowsTheUsersLanguage()
+{
+    const ProgramRun run = runWithoutDisplay(QStringLiteral("--help"), QStringLiteral("de_DE.UTF-8"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.startsWith(QStringLiteral("Aufruf: zelvano [DATEI]\n")), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(TestInfoOptions)
