@@ -77,7 +77,7 @@ Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %2 Eintr
     </message>
     <message>
         <source>Tries:</source>
-        <translation>Versuche:</translation>
+        <translation>Züge:</translation>
     </message>
     <message>
         <source>Hits:</source>
@@ -93,7 +93,7 @@ Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %2 Eintr
     </message>
     <message>
         <source>Hits out of tries</source>
-        <translation>Treffer von Versuchen</translation>
+        <translation>Treffer von Zügen</translation>
     </message>
     <message>
         <source>Face down</source>

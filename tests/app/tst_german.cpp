@@ -56,7 +56,7 @@ void GermanTest::menusAndScoreAreGerman()
     QStringList panels;
     for (const QLabel *label : frame.StatusBar1->findChildren<QLabel *>())
         panels.append(label->text());
-    for (const char *caption : {"Versuche:", "Treffer:", "Trefferquote:", "Erwartet:"})
+    for (const char *caption : {"Züge:", "Treffer:", "Trefferquote:", "Erwartet:"})
         QVERIFY2(panels.contains(QString::fromUtf8(caption)), caption);
 }
 
