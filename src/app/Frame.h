@@ -95,6 +95,13 @@ private:
     void Document_Change(qint16 GuessCount, qint16 TargetCount);
     void ResetScoreDisplay();
     void showExpected();
+    // The sitting: the guesses scored since the display was last reset or a
+    // document was put in place, against targets drawn from the cards in
+    // play. Only they can be set beside luck with a known number of cards;
+    // nothing of it is saved.
+    void startSitting();
+    void countSittingGuess(bool hit);
+    void explainPercentage();
 
     // Menu commands and closing.
     void buildMenus();
@@ -117,6 +124,10 @@ private:
     std::map<int, Image *> m_cards;
     quint8 m_cardCount = 0;
     quint8 TargetCard = 0;
+    quint8 m_targetDrawnFrom = 0; // the card count TargetCard was drawn from
+    quint8 m_sittingCards = 0;
+    qint32 m_sittingGuesses = 0;
+    qint32 m_sittingHits = 0;
     NumberOfCards *m_numberOfCards = nullptr;
     std::unique_ptr<About> m_about;
 };

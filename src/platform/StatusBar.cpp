@@ -4,6 +4,7 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent)
@@ -51,6 +52,14 @@ void StatusBar::setPanelText(const QString &key, const QString &text)
     label->setText(text);
     // A screen reader says "Tries: 12", not a bare number.
     label->setAccessibleName(key + QStringLiteral(": ") + text);
+}
+
+void StatusBar::setPanelDescription(const QString &key, const QString &text)
+{
+    QLabel *label = panel(key);
+    // As rich text the tooltip wraps instead of running across the screen.
+    label->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    label->setAccessibleDescription(text);
 }
 
 QLabel *StatusBar::panel(const QString &key) const
