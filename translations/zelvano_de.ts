@@ -17,6 +17,39 @@
     </message>
 </context>
 <context>
+    <name>ChanceOfScore</name>
+    <message>
+        <source>No guesses since the number of cards was set to %1. Luck alone hits %2% of the time.</source>
+        <translation>Keine Tipps, seit die Anzahl der Karten auf %1 gesetzt wurde. Der Zufall allein trifft in %2% der Fälle.</translation>
+    </message>
+    <message>
+        <source>%1 hit</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 guess</source>
+        <translation>%1 Tipp</translation>
+    </message>
+    <message>
+        <source>%1 guesses</source>
+        <translation>%1 Tipps</translation>
+    </message>
+    <message>
+        <source>Since the number of cards was set to %1: %2 in %3; luck alone averages %4. Luck alone does this well or better fewer than 1 time in %5 (p &lt; %6).</source>
+        <extracomment>%2 and %3 are &quot;12 hits&quot; and &quot;30 guesses&quot;; %4 is the number of hits luck averages.</extracomment>
+        <translation>Seit die Anzahl der Karten auf %1 gesetzt wurde: %2 bei %3; der Zufall allein erreicht im Mittel %4. So gut oder besser ist der Zufall allein seltener als 1-mal in %5 (p &lt; %6).</translation>
+    </message>
+    <message>
+        <source>Since the number of cards was set to %1: %2 in %3; luck alone averages %4. Luck alone does this well or better %5 times in %6 (p = %7).</source>
+        <extracomment>%2 and %3 are &quot;12 hits&quot; and &quot;30 guesses&quot;; %4 is the number of hits luck averages.</extracomment>
+        <translation>Seit die Anzahl der Karten auf %1 gesetzt wurde: %2 bei %3; der Zufall allein erreicht im Mittel %4. So gut oder besser ist der Zufall allein %5-mal in %6 (p = %7).</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>No file was chosen.</source>
