@@ -56,8 +56,18 @@
         <translation>Es wurde keine Datei gewählt.</translation>
     </message>
     <message>
-        <source>The file name %1 is longer than %2 characters.</source>
-        <translation>Der Dateiname %1 ist länger als %2 Zeichen.</translation>
+        <source>%1
+File not found.
+Check the file name and try again.</source>
+        <translation>%1
+Datei nicht gefunden.
+Überprüfen Sie den Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -82,6 +92,21 @@ Together with the guesses already in the document it makes more than %2 records,
         <translation>Die Datei %1 kann nicht gelesen werden:
 Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %2 Einträge, die meisten, die ein Dokument fassen kann.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or saved here. Do you want to overwrite it with this window&apos;s statistics?
+
+Answer No to keep the file as it is; you can then save this window&apos;s statistics under another name.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit die Datei hier geöffnet oder gespeichert wurde. Möchten Sie sie mit der Statistik dieses Fensters überschreiben?
+
+Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Statistik dieses Fensters dann unter einem anderen Namen speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>The name holds bytes that are not valid in the file system&apos;s encoding.</source>
+        <translation>Der Name enthält Bytes, die in der Kodierung des Dateisystems ungültig sind.</translation>
+    </message>
 </context>
 <context>
     <name>Filename</name>
@@ -100,6 +125,12 @@ Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %2 Eintr
     <message>
         <source>Zelvano files|*.zelv|All files|*.*</source>
         <translation>Zelvano-Dateien|*.zelv|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1:
+%2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -286,6 +317,22 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
     <message>
         <source>%1 is outside the range -32768 to 32767</source>
         <translation>%1 liegt außerhalb des Bereichs -32768 bis 32767</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is in UTF-16; statistics files are plain ASCII text.</source>
+        <translation>Die Datei ist in UTF-16 kodiert; Statistikdateien sind reiner ASCII-Text.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 bytes could be read; it was changed while it was being read.</source>
+        <translation>Nur %1 ihrer %2 Bytes konnten gelesen werden; sie wurde geändert, während sie gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>It grew while it was being read.</source>
+        <translation>Sie ist gewachsen, während sie gelesen wurde.</translation>
     </message>
 </context>
 <context>

@@ -41,11 +41,13 @@ QString infoOptionText(InfoOption option)
     return {};
 }
 
-int answerInfoOption(InfoOption option, int argc, char *argv[])
+int answerInfoOption(InfoOption option, char *argv[])
 {
     // A core application reads the user's locale and holds the translators;
-    // unlike the window's application it needs no display.
-    QCoreApplication app(argc, argv);
+    // unlike the window's application it needs no display. Qt is shown no
+    // arguments, as in the game.
+    int qtArgc = 1;
+    QCoreApplication app(qtArgc, argv);
     installTranslations(app);
     QTextStream(stdout) << infoOptionText(option);
     return 0;

@@ -16,4 +16,4 @@ InfoOption infoOption(int argc, const char *const argv[]);
 QString infoOptionText(InfoOption option);
 
 // Prints the text in the user's language; returns the program's exit code.
-int answerInfoOption(InfoOption option, int argc, char *argv[]);
+int answerInfoOption(InfoOption option, char *argv[]);

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Frame.h"
 #include "InfoOptions.h"
 #include "Translations.h"
@@ -11,17 +12,18 @@
 int main(int argc, char *argv[])
 {
     if (const InfoOption option = infoOption(argc, argv); option != InfoOption::None)
-        return answerInfoOption(option, argc, argv);
+        return answerInfoOption(option, argv);
 
-    QApplication app(argc, argv);
+    // Taken before Qt sees the arguments; Qt is shown none, so that a file
+    // named like one of its options is still a file. Its settings remain
+    // reachable through its environment variables.
+    const QString commandText = commandLineText(argc, argv);
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
     installTranslations(app);
     QApplication::setApplicationName(QLatin1String(App::Title));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvano.zelvano"));
     QApplication::setApplicationVersion(QLatin1String(App::Version));
-
-    // Everything after the program's path is one file path, passed on as it
-    // is: a path with blanks need not be quoted.
-    const QString commandText = QApplication::arguments().mid(1).join(QLatin1Char(' '));
 
     Frame frame(std::make_unique<ClockSeededRandom>(), std::make_unique<SystemBeeper>());
     frame.Form_Load(commandText);

@@ -8,5 +8,4 @@ void applyStatisticsFileDialogSettings(CommonDialog &dialog)
 {
     dialog.setDefaultExt(QStringLiteral("zelv"));
     dialog.setFilter(QCoreApplication::translate("Filename", "Zelvano files|*.zelv|All files|*.*"));
-    dialog.setMaxFileSize(260);
 }
