@@ -2,9 +2,10 @@
 # Builds the Debian package as the README does, checks it as a distribution
 # would (lintian, AppStream, desktop entry, manual page, icons, licence),
 # unpacks it into a temporary root and starts the installed program.
-# Usage: install-and-start.sh BUILD_DIR
+# Usage: install-and-start.sh BUILD_DIR [SANITIZED]
 set -euo pipefail
 build=$1
+sanitized=${2:-OFF}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -14,10 +15,16 @@ package=$(ls "$work"/package/*.deb)
 echo "package: $(basename "$package")"
 dpkg-deb --info "$package" | grep -E '^ (Package|Version|Section|Maintainer|Depends|Recommends):'
 
-# Errors and warnings fail; informational tags are listed in the README.
-tags=$(lintian --fail-on error,warning "$package" 2>&1) || { echo "$tags"; fail "lintian reports errors or warnings"; }
-grep -v 'running with root privileges' <<<"$tags" || true
-echo "lintian: no errors or warnings"
+# Errors and warnings fail; informational tags are listed in the README. A
+# sanitizer build is for testing, not for shipping: lintian only reports.
+if [ "$sanitized" = ON ]; then
+    lintian "$package" 2>&1 | grep -v 'running with root privileges' || true
+else
+    tags=$(lintian --fail-on error,warning "$package" 2>&1) \
+        || { echo "$tags"; fail "lintian reports errors or warnings"; }
+    grep -v 'running with root privileges' <<<"$tags" || true
+    echo "lintian: no errors or warnings"
+fi
 
 root=$work/root
 dpkg-deb -x "$package" "$root"
