@@ -79,6 +79,8 @@ report=$(appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id
 if grep -E '^[EWIP]: ' <<<"$report"; then fail "appstreamcli has remarks"; fi
 echo "metainfo valid, no remarks"
 xmllint --noout "$root/usr/share/mime/packages/$id.xml"
+grep -q '^Comment\[de\]=' "$desktop" && grep -q '<summary xml:lang="de">' "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || fail "the desktop entry or the metainfo has no German summary"
 
 # --help and --version answer without any display.
 version=$(dpkg-deb --field "$package" Version)
