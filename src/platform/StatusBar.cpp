@@ -59,7 +59,7 @@ void StatusBar::setPanelText(const QString &key, const QString &text)
     QString caption = captionPanel(label) ? captionPanel(label)->text() : QString();
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
-    Accessibility::setName(label, QStringList{caption, text}.join(QLatin1Char(' ')).trimmed());
+    Accessibility::setName(label, (caption.trimmed() + QLatin1Char(' ') + text).trimmed());
 }
 
 QLabel *StatusBar::captionPanel(const QLabel *valuePanel) const
