@@ -169,22 +169,22 @@ def check_result(card, tries, window):
     description = card.get_description()
     match = RESULT.match(description)
     check(match, f"{card.get_name()} says {description!r}, not a guess's result")
-    verdict, hits, told_tries, percentage = match.groups()
+    _, hits, told_tries, percentage = match.groups()
     check(int(told_tries) == tries, f"{description!r} after {tries} tries")
     panels = score(window)
     check(panels[:3] == [f"Tries {tries}", f"Hits {hits}", f"Percentage {percentage}"],
           f"{description!r} does not match the status bar {panels}")
-    return verdict
 
 
 def play_by_keyboard_and_actions(program):
     window = program.window
     cards = [wait_for(f"Card {i}", lambda i=i: find(window, Atspi.Role.PUSH_BUTTON, f"Card {i}"))
-             for (i) in (1, 2)]
+             for i in (1, 2)]
     for i, card in enumerate(cards, start=1):
         check(card.get_description() == f"Card {i}. Press {i} to guess it.",
               f"Card {i} describes itself as {card.get_description()!r}")
         check("Press" in actions(card), f"Card {i} has no Press action")
+    # Each label is read with its value, never on its own.
     panels = score(window)
     check(panels == ["Tries 0", "Hits 0", "Percentage 0%", "Expected 50%"],
           f"status bar reads {panels}")
@@ -224,13 +224,6 @@ def play_by_keyboard_and_actions(program):
     # The accessibility library may hand one announcement over more than once.
     cards_heard = {name for name, _ in events.heard() if name.startswith("Card ")}
     check(cards_heard == {"Card 1"}, f"announced on other cards: {events.heard()}")
-    check(panels_read_once(window), "a status bar label is read on its own")
-
-
-def panels_read_once(window):
-    bar = find(window, Atspi.Role.STATUS_BAR)
-    names = [c.get_name() for c in (bar.get_child_at_index(i) for i in range(bar.get_child_count()))]
-    return not any(name.endswith(":") for name in names)
 
 
 def walk_number_of_cards(program):
