@@ -75,6 +75,24 @@ void Frame::resizeEvent(QResizeEvent *event)
     Form_Resize();
 }
 
+void Frame::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    adoptFrame();
+}
+
+void Frame::adoptFrame()
+{
+    // The window manager puts its frame around the window only once it is
+    // shown. The width limit and the centring made before counted the outer
+    // width without it, so they are done again once, with it.
+    if (m_frameKnown || !isVisible() || frameExtraWidth() == 0 || CardCount() == 0)
+        return;
+    m_frameKnown = true;
+    Form_Resize();
+    CenterOnScreen();
+}
+
 void Frame::Form_Resize()
 {
     if (CardCount() == 0)
@@ -82,6 +100,9 @@ void Frame::Form_Resize()
     // The minimum width is for the window in its normal state only.
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const qint32 m = MinimumWidth();
+        // The window manager learns the limit too, so a drag stops there
+        // instead of cutting the row until the mouse button is released.
+        setMinimumWidth(qMax(0, Twips::toPixels(static_cast<float>(m)) - frameExtraWidth()));
         if (outerWidth() < static_cast<float>(m))
             setOuterWidth(static_cast<float>(m));
     }
@@ -127,6 +148,10 @@ void Frame::CenterOnScreen()
 
 void Frame::setOuterWidth(float twips)
 {
-    const int frameExtra = frameGeometry().width() - width();
-    resize(Twips::toPixels(twips) - frameExtra, height());
+    resize(Twips::toPixels(twips) - frameExtraWidth(), height());
+}
+
+int Frame::frameExtraWidth() const
+{
+    return frameGeometry().width() - width();
 }

@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "VersionInfo.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
@@ -84,6 +85,9 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(RevealMilliseconds);
+    // The default timer may be 5 % late or early; the reveal is to last its
+    // 750 ms to the eye.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Frame::Timer1_Timer);
 
     ProgressBar1 = new QProgressBar(m_table);
@@ -124,6 +128,18 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 }
 
 Frame::~Frame() = default;
+
+void Frame::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Window managers may offer maximise and full screen although the window
+    // asks for neither; whoever asked, the window goes back to its size.
+    const Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & refused)
+        setWindowState(windowState() & ~refused);
+}
 
 ::Document *Frame::Document() const
 {

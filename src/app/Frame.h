@@ -72,6 +72,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -89,6 +91,8 @@ private:
     void CenterProgressBar();
     void CenterOnScreen();
     void setOuterWidth(float twips);
+    int frameExtraWidth() const; // pixels the window manager's frame adds
+    void adoptFrame();
     Image *createCard(int index);
 
     // Score display.
@@ -116,6 +120,7 @@ private:
     QWidget *m_table = nullptr;
     std::map<int, Image *> m_cards;
     quint8 m_cardCount = 0;
+    bool m_frameKnown = false;
     quint8 TargetCard = 0;
     NumberOfCards *m_numberOfCards = nullptr;
     std::unique_ptr<About> m_about;

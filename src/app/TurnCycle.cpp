@@ -74,7 +74,9 @@ void Frame::keyPressEvent(QKeyEvent *event)
     const int digit = event->key() - Qt::Key_0;
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (digit >= 1 && digit <= CardCount()) {
-            Card_Click(static_cast<qint16>(digit));
+            // A held key is one press: its repeats are no guesses.
+            if (!event->isAutoRepeat())
+                Card_Click(static_cast<qint16>(digit));
             return;
         }
     }
