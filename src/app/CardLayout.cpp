@@ -72,25 +72,31 @@ Image *Frame::createCard(int index)
 void Frame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    followFrame();
     Form_Resize();
 }
 
 void Frame::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
-    adoptFrame();
+    followFrame();
 }
 
-void Frame::adoptFrame()
+void Frame::followFrame()
 {
     // The window manager puts its frame around the window only once it is
-    // shown. The width limit and the centring made before counted the outer
-    // width without it, so they are done again once, with it.
-    if (m_frameKnown || !isVisible() || frameExtraWidth() == 0 || CardCount() == 0)
+    // shown, and some take its sides away while they maximise it; a frame
+    // that reads 0 wide is not taken for the window's own.
+    const int extra = frameGeometry().width() - width();
+    if (!isVisible() || extra <= 0 || extra == m_frameExtraWidth || CardCount() == 0)
         return;
-    m_frameKnown = true;
+    const bool firstFrame = m_frameExtraWidth == 0;
+    m_frameExtraWidth = extra;
+    // The width limit, and the start-up centring, counted the outer width
+    // without the frame: both again, with it.
     Form_Resize();
-    CenterOnScreen();
+    if (firstFrame)
+        CenterOnScreen();
 }
 
 void Frame::Form_Resize()
@@ -102,7 +108,7 @@ void Frame::Form_Resize()
         const qint32 m = MinimumWidth();
         // The window manager learns the limit too, so a drag stops there
         // instead of cutting the row until the mouse button is released.
-        setMinimumWidth(qMax(0, Twips::toPixels(static_cast<float>(m)) - frameExtraWidth()));
+        setMinimumWidth(qMax(0, Twips::toPixels(static_cast<float>(m)) - m_frameExtraWidth));
         if (outerWidth() < static_cast<float>(m))
             setOuterWidth(static_cast<float>(m));
     }
@@ -148,10 +154,6 @@ void Frame::CenterOnScreen()
 
 void Frame::setOuterWidth(float twips)
 {
-    resize(Twips::toPixels(twips) - frameExtraWidth(), height());
+    resize(Twips::toPixels(twips) - m_frameExtraWidth, height());
 }
 
-int Frame::frameExtraWidth() const
-{
-    return frameGeometry().width() - width();
-}

@@ -166,7 +166,7 @@ quint8 Frame::CardCount() const
 
 float Frame::outerWidth() const
 {
-    return Twips::fromPixels(frameGeometry().width());
+    return Twips::fromPixels(width() + m_frameExtraWidth);
 }
 
 float Frame::clientWidth() const

@@ -65,7 +65,8 @@ public:
     QAction *mnu_HelpBar = nullptr;
     QAction *mnu_AppAbout = nullptr;
 
-    // Window size and place in twips; the outer width includes the frame.
+    // Window size and place in twips; the outer width includes the window
+    // manager's frame once it is known.
     float outerWidth() const;
     float clientWidth() const;
 
@@ -91,8 +92,7 @@ private:
     void CenterProgressBar();
     void CenterOnScreen();
     void setOuterWidth(float twips);
-    int frameExtraWidth() const; // pixels the window manager's frame adds
-    void adoptFrame();
+    void followFrame();
     Image *createCard(int index);
 
     // Score display.
@@ -120,7 +120,7 @@ private:
     QWidget *m_table = nullptr;
     std::map<int, Image *> m_cards;
     quint8 m_cardCount = 0;
-    bool m_frameKnown = false;
+    int m_frameExtraWidth = 0; // pixels the window manager's frame adds
     quint8 TargetCard = 0;
     NumberOfCards *m_numberOfCards = nullptr;
     std::unique_ptr<About> m_about;
