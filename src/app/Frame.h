@@ -11,6 +11,7 @@ class Document;
 class Image;
 class NumberOfCards;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QProgressBar;
 class QSessionManager;
@@ -76,6 +77,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     // Start-up and the turn cycle.
@@ -83,6 +85,7 @@ private:
     void Card_Click(qint16 Index);
     void Timer1_Timer();
     quint8 DrawTarget();
+    bool isRepeat(const QKeyEvent &event) const;
     // Opens FileToOpen (empty: the open dialog) into the current document,
     // or starts a new untitled one when nothing could be opened.
     void openOrStartNew(const QString &FileToOpen);
@@ -120,6 +123,11 @@ private:
     QWidget *m_table = nullptr;
     std::map<int, Image *> m_cards;
     quint8 m_cardCount = 0;
+    struct KeyRelease
+    {
+        int key = 0;
+        quint64 timestamp = 0;
+    } m_lastKeyRelease;
     int m_frameExtraWidth = 0; // pixels the window manager's frame adds
     quint8 TargetCard = 0;
     NumberOfCards *m_numberOfCards = nullptr;
