@@ -156,4 +156,3 @@ void Frame::setOuterWidth(float twips)
 {
     resize(Twips::toPixels(twips) - m_frameExtraWidth, height());
 }
-

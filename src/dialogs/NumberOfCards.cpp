@@ -2,7 +2,7 @@
 
 #include "platform/DialogFont.h"
 #include "platform/Format.h"
-#include "platform/TitleBar.h"
+#include "platform/DialogWindowHints.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -21,7 +21,8 @@ constexpr float OptionStep = 290.0f;
 
 NumberOfCards::NumberOfCards(QWidget *parent)
     // A title bar with the caption only: no system menu, close box or
-    // minimise and maximise buttons (for X11, see showEvent).
+    // minimise and maximise buttons; X11 window managers are asked in
+    // showEvent.
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::MSWindowsFixedSizeDialogHint)
@@ -99,7 +100,7 @@ void NumberOfCards::showEvent(QShowEvent *event)
     // inner position for the frame's and open it a title bar lower each time.
     if (m_lastFramePosition)
         move(*m_lastFramePosition);
-    requestCaptionOnlyTitleBar(*this);
+    requestPlainDialogWindow(*this);
     // Before the dialog is drawn, so the user never sees a stale selection.
     Form_Activate();
     QDialog::showEvent(event);

@@ -451,6 +451,7 @@ void EndToEndTest::numberOfCardsTitleBar()
     QCOMPARE(Desktop::property(dialog, QStringLiteral("WM_TRANSIENT_FOR")).section(QLatin1Char('#'), 1).trimmed().toULongLong(nullptr, 16),
              window);
     QVERIFY(!Desktop::property(dialog, QStringLiteral("_NET_WM_ICON")).contains(QLatin1Char('=')));
+    QVERIFY(Desktop::property(dialog, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
     // Flags, functions, decorations: the window may be moved, not resized,
     // minimised, maximised or closed from the title bar, which shows a
     // border and the caption without menu or buttons.
@@ -462,6 +463,13 @@ void EndToEndTest::numberOfCardsTitleBar()
     QCOMPARE(field(0), 0x3u);
     QCOMPARE(field(1), 0x4u);
     QCOMPARE(field(2), 0xau);
+
+    // A window manager that minimises it anyway gets it back at once, and
+    // the main window with it.
+    Desktop::xdotool({QStringLiteral("windowminimize"), QString::number(dialog)});
+    QTest::qWait(1000);
+    QVERIFY(Desktop::windowVisible(dialog));
+    QVERIFY(Desktop::windowVisible(window));
 
     // Closed by the window manager it is cancelled; shown again, it opens
     // where it was.
