@@ -150,6 +150,7 @@ void Frame::SetDocument(std::unique_ptr<::Document> NewValue)
 {
     m_document = std::move(NewValue);
     connect(m_document.get(), &Document::Change, this, &Frame::Document_Change);
+    startSitting();
 }
 
 Image *Frame::Card(int Index) const

@@ -102,6 +102,13 @@ private:
     void Document_Change(qint16 GuessCount, qint16 TargetCount);
     void ResetScoreDisplay();
     void showExpected();
+    // The sitting: the guesses scored since the display was last reset or a
+    // document was put in place, against targets drawn from the cards in
+    // play. Only they can be set beside luck with a known number of cards;
+    // nothing of it is saved.
+    void startSitting();
+    void countSittingGuess(bool hit);
+    void explainPercentage();
 
     // Menu commands and closing.
     void buildMenus();
@@ -130,6 +137,10 @@ private:
     } m_lastKeyRelease;
     int m_frameExtraWidth = 0; // pixels the window manager's frame adds
     quint8 TargetCard = 0;
+    quint8 m_targetDrawnFrom = 0; // the card count TargetCard was drawn from
+    quint8 m_sittingCards = 0;
+    qint32 m_sittingGuesses = 0;
+    qint32 m_sittingHits = 0;
     NumberOfCards *m_numberOfCards = nullptr;
     std::unique_ptr<About> m_about;
 };

@@ -45,6 +45,7 @@ void Frame::Card_Click(qint16 Index)
         // Recorded first: a guess the document refuses (it is full) must not
         // beep or show where the target was.
         Document()->Add(static_cast<quint8>(Index), TargetCard);
+        countSittingGuess(Index == TargetCard);
         if (Index == TargetCard) {
             m_beeper->Beep();
             Card(Index)->ShowPictureOf(*CircleCard);
@@ -63,6 +64,7 @@ void Frame::Timer1_Timer()
 
 quint8 Frame::DrawTarget()
 {
+    m_targetDrawnFrom = CardCount();
     const float r = m_random->Rnd();
     const float p = r * static_cast<float>(CardCount());
     return static_cast<quint8>(std::floor(p) + 1);

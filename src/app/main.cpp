@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Frame.h"
 
 #include "platform/Beep.h"
@@ -8,15 +9,16 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Taken before Qt sees the arguments; Qt is shown none, so that a file
+    // named like one of its options is still a file. Its settings remain
+    // reachable through its environment variables.
+    const QString commandText = commandLineText(argc, argv);
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QLatin1String(App::Title));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvano.Zelvano"));
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(App::Major).arg(App::Minor).arg(App::Revision));
-
-    // Everything after the program's path is one file path, passed on as it
-    // is: a path with blanks need not be quoted.
-    const QString commandText = QApplication::arguments().mid(1).join(QLatin1Char(' '));
 
     Frame frame(std::make_unique<ClockSeededRandom>(), std::make_unique<SystemBeeper>());
     frame.Form_Load(commandText);

@@ -84,6 +84,8 @@ void Document::OnSaveDocument()
         OnSaveAsDocument();
         return;
     }
+    if (!OkToOverwrite())
+        return;
     WriteStatistics();
     Modified = false;
 }
@@ -177,20 +179,42 @@ void Document::ReadStatistics()
 {
     // The whole file is checked before anything is appended, so a broken
     // file leaves the record as it was.
-    const GuessRecord read = StatisticsFile::read(Filename());
+    FileIdentity fileRead;
+    const GuessRecord read = StatisticsFile::read(Filename(), &fileRead);
     if (m_record.Guesses.size() + read.Guesses.size() > GuessRecord::MaxRecords)
         throw Error(tr("Cannot read file %1:\nTogether with the guesses already in the document "
                        "it makes more than %2 records, the most one document can hold.")
                         .arg(Filename(), Format::count(GuessRecord::MaxRecords)));
     m_record.Guesses.append(read.Guesses);
     m_record.Targets.append(read.Targets);
+    m_fileOnDiskName = Filename();
+    m_fileOnDisk = fileRead;
     const qint16 GuessCount = CorrectGuesses();
     emit Change(GuessCount, TargetCount());
 }
 
-void Document::WriteStatistics() const
+void Document::WriteStatistics()
 {
-    StatisticsFile::write(Filename(), m_record);
+    m_fileOnDisk = StatisticsFile::write(Filename(), m_record);
+    m_fileOnDiskName = Filename();
+}
+
+bool Document::OkToOverwrite() const
+{
+    // A name this document never read or wrote was chosen in the save
+    // dialog, which asked before an existing file was taken; a file that is
+    // gone holds nothing to lose.
+    if (m_fileOnDiskName != Filename())
+        return true;
+    const std::optional<FileIdentity> now = FileIdentity::ofFile(Filename());
+    if (!now || *now == m_fileOnDisk)
+        return true;
+    const QString message = tr("\"%1\" was changed by another program since it was opened or "
+                               "saved here. Do you want to overwrite it with this window's "
+                               "statistics?\n\nAnswer No to keep the file as it is; you can "
+                               "then save this window's statistics under another name.")
+                                .arg(Filename());
+    return MsgBox(message, MsgBoxButtons::YesNo, MsgBoxIcon::Question) == MsgBoxResult::Yes;
 }
 
 void Document::keepingNameOnFailure(const std::function<void()> &step)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIdentity.h"
 #include "GuessRecord.h"
 
 #include <QObject>
@@ -61,7 +62,10 @@ private:
     Answer SaveChangesPrompt() const;
     void UpdateCaption() const;
     void ReadStatistics();
-    void WriteStatistics() const;
+    void WriteStatistics();
+    // False when the user keeps a file that another program changed since
+    // this document read or wrote it; asks only in that case.
+    bool OkToOverwrite() const;
     // Runs a step that may rename the document; if it fails, the old name
     // comes back, so the name never points at a file that was not read or
     // written.
@@ -71,4 +75,7 @@ private:
     std::unique_ptr<::Filename> DocumentFilename;
     bool Modified = false;
     GuessRecord m_record;
+    // The file as this document last read or wrote it, and under which name.
+    QString m_fileOnDiskName;
+    FileIdentity m_fileOnDisk;
 };

@@ -5,9 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +31,64 @@ StatisticsFile::WriteDeviceWrapper &installedWriteDeviceWrapper()
     return wrapper;
 }
 
+StatisticsFile::SystemCalls &installedSystemCalls()
+{
+    static StatisticsFile::SystemCalls calls;
+    return calls;
+}
+
+// read(2), repeated when a signal cut in before anything was read.
+qint64 readRetrying(int fd, char *buffer, qint64 size)
+{
+    const auto &stand = installedSystemCalls().read;
+    for (;;) {
+        const qint64 got = stand ? stand(fd, buffer, size) : ::read(fd, buffer, size_t(size));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+int syncToDisk(int fd)
+{
+    const auto &stand = installedSystemCalls().sync;
+    return stand ? stand(fd) : ::fsync(fd);
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() { ::close(m_fd); }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+
+private:
+    int m_fd;
+};
+
+const QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF");
+
+bool isAsciiNumberStart(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-';
+}
+
+// A byte-order mark, or a number's first character with a zero byte beside
+// it, as ASCII digits are in UTF-16.
+bool isUtf16(QByteArrayView bytes)
+{
+    if (bytes.size() < 2)
+        return false;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    return (bytes[0] == 0 && isAsciiNumberStart(bytes[1])) || (bytes[1] == 0 && isAsciiNumberStart(bytes[0]));
+}
+
+QString notARegularFile()
+{
+    return tr("It is not a regular file.");
+}
+
 QString displayName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
@@ -36,17 +99,39 @@ QString displayName(const QString &fileName)
     throw Error(tr("Cannot read file %1:\n%2").arg(displayName(fileName), reason));
 }
 
+[[noreturn]] void failWrite(const QString &fileName, const QString &reason)
+{
+    throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), reason));
+}
+
 [[noreturn]] void failLine(const QString &fileName, int line, const QString &reason)
 {
     failRead(fileName, tr("Line %1: %2.").arg(line).arg(reason));
 }
 
+// Shows a field's bytes so the user sees what is there: printable ASCII as
+// it is, everything else as an escape, so no byte hides or cuts the message.
 QString quoted(QByteArrayView text)
 {
     // A file of another kind can have a "field" megabytes long, which no
     // message box could show.
     constexpr qsizetype Shown = 20;
-    const QString shown = QString::fromLatin1(text.first(qMin(text.size(), Shown)));
+    QString shown;
+    for (const char c : text.first(qMin(text.size(), Shown))) {
+        const uchar byte = static_cast<uchar>(c);
+        if (byte == 0)
+            shown += QLatin1String("\\0");
+        else if (byte == '\t')
+            shown += QLatin1String("\\t");
+        else if (byte == '\r')
+            shown += QLatin1String("\\r");
+        else if (byte == '\\')
+            shown += QLatin1String("\\\\");
+        else if (byte < 32 || byte > 126)
+            shown += QStringLiteral("\\x%1").arg(QString::number(byte, 16).toUpper(), 2, QLatin1Char('0'));
+        else
+            shown += QLatin1Char(c);
+    }
     return QLatin1Char('"') + shown + QLatin1String(text.size() > Shown ? "...\"" : "\"");
 }
 
@@ -118,6 +203,86 @@ qsizetype readPlainLines(QByteArrayView bytes, GuessRecord &record)
     return p - bytes.data();
 }
 
+// A new file put in place of the old one would lose something where the file
+// has other names (they would keep the old content), and cannot be put there
+// where the folder takes no new files, or where it is a sticky folder (as
+// /tmp) in which only the file's or the folder's owner may replace it.
+bool writesInPlace(const QString &fileName, const struct stat &file)
+{
+    if (file.st_nlink > 1)
+        return true;
+    // The folder the file itself is in, where a symbolic link points elsewhere.
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return true;
+    struct stat status;
+    if (::stat(folder.constData(), &status) != 0)
+        return false;
+    const uid_t me = ::geteuid();
+    return (status.st_mode & S_ISVTX) && me != 0 && me != file.st_uid && me != status.st_uid;
+}
+
+// Writes all the bytes through the test's device, if one is set, else to the
+// file, then waits until they are on the disk.
+void writeAll(QFileDevice &file, const QString &fileName, const QByteArray &bytes)
+{
+    const StatisticsFile::WriteDeviceWrapper &wrap = installedWriteDeviceWrapper();
+    const std::unique_ptr<QIODevice> wrapper = wrap ? wrap(file) : nullptr;
+    QIODevice &device = wrapper ? *wrapper : file;
+    // A short write is retried, so that the failure behind it is reported.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            failWrite(fileName, device.errorString());
+        done += written;
+    }
+    if (syncToDisk(file.handle()) != 0)
+        failWrite(fileName, qt_error_string(errno));
+}
+
+// Only root may give a file away; anyone may give it one of their own groups.
+// Where neither is allowed the file stays this process's.
+void keepOwner(int fd, const struct stat &old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+}
+
+void writeReplacing(const QString &fileName, const QByteArray &bytes, const struct stat *old)
+{
+    QSaveFile file(fileName);
+    // Unbuffered: commit() overlooks a failed flush of buffered bytes and
+    // would put a cut-off file in place of the old one when the disk is full.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failWrite(fileName, file.errorString());
+    if (old)
+        keepOwner(file.handle(), *old);
+    writeAll(file, fileName, bytes);
+    if (!file.commit())
+        failWrite(fileName, file.errorString());
+}
+
+// Only used where the file cannot be replaced: a failure part-way leaves it
+// holding part of the new content.
+void writeInPlace(const QString &fileName, const QByteArray &bytes)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        failWrite(fileName, qt_error_string(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        failWrite(fileName, file.errorString());
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        failWrite(fileName, notARegularFile());
+    if (!file.resize(0))
+        failWrite(fileName, file.errorString());
+    writeAll(file, fileName, bytes);
+}
+
 } // namespace
 
 QByteArray StatisticsFile::format(const GuessRecord &record)
@@ -140,6 +305,10 @@ QByteArray StatisticsFile::format(const GuessRecord &record)
 
 GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 {
+    if (isUtf16(bytes))
+        failRead(fileName, tr("The file is in UTF-16; statistics files are plain ASCII text."));
+    if (bytes.startsWith(Utf8ByteOrderMark))
+        bytes = bytes.sliced(Utf8ByteOrderMark.size());
     GuessRecord record;
     qsizetype pos = readPlainLines(bytes, record);
     int line = static_cast<int>(record.Guesses.size());
@@ -173,47 +342,73 @@ GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
     return record;
 }
 
-GuessRecord StatisticsFile::read(const QString &fileName)
+GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        failRead(fileName, file.errorString());
-    if (file.size() > MaxFileBytes)
+    // Without O_NONBLOCK, opening a pipe would wait for a writer for good.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        failRead(fileName, qt_error_string(errno));
+    const FileDescriptor opened(fd);
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        failRead(fileName, qt_error_string(errno));
+    if (!S_ISREG(status.st_mode))
+        failRead(fileName, notARegularFile());
+    if (status.st_size > MaxFileBytes)
         failRead(fileName, tr("The file is too large to be a statistics file."));
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        failRead(fileName, file.errorString());
-    if (bytes.size() > MaxFileBytes)
-        failRead(fileName, tr("The file is too large to be a statistics file."));
-    return parse(bytes, fileName);
+
+    // Every call is checked: a read that fails after some bytes came must
+    // not pass for the end of the file.
+    const qint64 size = status.st_size;
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = readRetrying(fd, bytes.data() + done, size - done);
+        if (got < 0)
+            failRead(fileName, qt_error_string(errno));
+        if (got == 0)
+            failRead(fileName, tr("Only %1 of its %2 bytes could be read; it was changed while "
+                                  "it was being read.").arg(done).arg(size));
+        done += got;
+    }
+    char more = 0;
+    const qint64 got = readRetrying(fd, &more, 1);
+    if (got < 0)
+        failRead(fileName, qt_error_string(errno));
+    if (got > 0)
+        failRead(fileName, tr("It grew while it was being read."));
+
+    GuessRecord record = parse(bytes, fileName);
+    if (identity)
+        *identity = FileIdentity::of(status);
+    return record;
 }
 
-void StatisticsFile::write(const QString &fileName, const GuessRecord &record)
+FileIdentity StatisticsFile::write(const QString &fileName, const GuessRecord &record)
 {
-    QSaveFile file(fileName);
     const QByteArray bytes = format(record);
-    const auto fail = [&](const QIODevice &device) {
-        throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), device.errorString()));
-    };
-    // Unbuffered: commit() overlooks a failed flush of buffered bytes and
-    // would put a cut-off file in place of the old one when the disk is full.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(file);
-    const WriteDeviceWrapper &wrap = installedWriteDeviceWrapper();
-    const std::unique_ptr<QIODevice> wrapper = wrap ? wrap(file) : nullptr;
-    QIODevice &device = wrapper ? *wrapper : file;
-    // A short write is retried, so that the failure behind it is reported.
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            fail(device);
-        done += written;
-    }
-    if (!file.commit())
-        fail(file);
+    const QByteArray encodedName = QFile::encodeName(fileName);
+    struct stat old;
+    const bool exists = ::stat(encodedName.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        failWrite(fileName, notARegularFile());
+    if (exists && writesInPlace(fileName, old))
+        writeInPlace(fileName, bytes);
+    else
+        writeReplacing(fileName, bytes, exists ? &old : nullptr);
+
+    struct stat written;
+    if (::stat(encodedName.constData(), &written) != 0)
+        failWrite(fileName, qt_error_string(errno));
+    return FileIdentity::of(written);
 }
 
 void StatisticsFile::setWriteDeviceWrapper(WriteDeviceWrapper wrapper)
 {
     installedWriteDeviceWrapper() = std::move(wrapper);
+}
+
+void StatisticsFile::setSystemCalls(SystemCalls calls)
+{
+    installedSystemCalls() = std::move(calls);
 }

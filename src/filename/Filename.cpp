@@ -7,6 +7,7 @@
 #include "platform/OpenWindows.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QWidget>
 
 bool Filename::SaveFile()
@@ -42,8 +43,13 @@ bool Filename::OpenFileByDialog()
 
 bool Filename::OpenFileByName(const QString &path)
 {
-    if (!FileSystem::FileExists(path))
+    if (!FileSystem::FileExists(path)) {
+        const QString failure = FileSystem::LookupFailure(path);
+        if (!failure.isEmpty())
+            throw Error(QCoreApplication::translate("Filename", "Cannot read file %1:\n%2")
+                            .arg(QDir::toNativeSeparators(path), failure));
         return false;
+    }
     m_value = FileSystem::GetAbsolutePathName(path);
     // The dot is always written: a file without an extension gets a title
     // that ends in a dot.

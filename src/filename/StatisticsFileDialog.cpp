@@ -6,5 +6,4 @@ void applyStatisticsFileDialogSettings(CommonDialog &dialog)
 {
     dialog.setDefaultExt(QStringLiteral("zelv"));
     dialog.setFilter(QStringLiteral("Zelvano files|*.zelv|All files|*.*"));
-    dialog.setMaxFileSize(260);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -31,21 +32,104 @@ QStringList qtNameFilters(const QString &filter)
     return result;
 }
 
+bool mayTakeNameAsTyped(const QString &withExtension, const QString &typed,
+                        const FileDialogRequest &request)
+{
+    return (request.flags & CommonDialog::FileMustExist) && withExtension != typed
+           && !QFileInfo::exists(withExtension) && QFileInfo(typed).isFile();
+}
+
+// The file a typed name stands for, by the rule Qt's dialog follows with a
+// default suffix: a name without a dot gets the default extension. Beyond
+// that, when a file must exist and there is none by that name, an existing
+// file named exactly as typed is taken instead.
+QString fileForTypedName(const QString &typed, const FileDialogRequest &request)
+{
+    const QFileInfo info(typed);
+    if (typed.isEmpty() || request.defaultExt.isEmpty() || info.isDir()
+        || info.fileName().contains(QLatin1Char('.')))
+        return typed;
+    const QString withExtension = typed + QLatin1Char('.') + request.defaultExt;
+    if (mayTakeNameAsTyped(withExtension, typed, request))
+        return typed;
+    return withExtension;
+}
+
+// Qt's dialog, which returns the very file it checked: that it exists, or
+// whether to replace it. Both checks are made here: Qt would look for an
+// open file only under the name with the default extension, and its boxes
+// would show a file name such as "<b>x" as markup.
+class FileDialog : public QFileDialog
+{
+public:
+    FileDialog(QWidget *parent, const FileDialogRequest &request)
+        : QFileDialog(parent, request.title)
+        , m_request(request)
+    {
+        setDefaultSuffix(request.defaultExt);
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override
+    {
+        const QStringList withExtension = selectedFiles();
+        setDefaultSuffix(QString());
+        const QStringList typed = selectedFiles();
+        const bool asTyped = withExtension.size() == 1 && typed.size() == 1
+                             && mayTakeNameAsTyped(withExtension.first(), typed.first(), m_request);
+        if (!asTyped)
+            setDefaultSuffix(m_request.defaultExt);
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo(files.first()).isDir() && !mayTake(files.first()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    bool mayTake(const QString &file)
+    {
+        const QString name = QDir::toNativeSeparators(file);
+        const bool exists = QFileInfo::exists(file);
+        if ((m_request.flags & CommonDialog::FileMustExist) && !exists) {
+            ask(QMessageBox::Warning,
+                CommonDialog::tr("%1\nFile not found.\nCheck the file name and try again.").arg(name),
+                QMessageBox::Ok);
+            return false;
+        }
+        if ((m_request.flags & CommonDialog::OverwritePrompt) && exists) {
+            return ask(QMessageBox::Warning,
+                       CommonDialog::tr("%1 already exists.\nDo you want to replace it?")
+                           .arg(QFileInfo(file).fileName()),
+                       QMessageBox::Yes | QMessageBox::No)
+                   == QMessageBox::Yes;
+        }
+        return true;
+    }
+
+    int ask(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+    {
+        QMessageBox box(icon, windowTitle(), text, buttons, this);
+        box.setTextFormat(Qt::PlainText);
+        if (buttons & QMessageBox::No)
+            box.setDefaultButton(QMessageBox::No);
+        return box.exec();
+    }
+
+    FileDialogRequest m_request;
+};
+
 std::optional<QString> runQtDialog(const FileDialogRequest &request)
 {
-    QFileDialog dialog(OpenWindows::first(), request.title);
+    FileDialog dialog(OpenWindows::first(), request);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(qtNameFilters(request.filter));
-    dialog.setDefaultSuffix(request.defaultExt);
     if (request.mode == CommonDialog::Mode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                         !(request.flags & CommonDialog::OverwritePrompt));
     } else {
+        // Any typed name is taken to accept(), which looks for the file.
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.flags & CommonDialog::FileMustExist ? QFileDialog::ExistingFile
-                                                                       : QFileDialog::AnyFile);
+        dialog.setFileMode(QFileDialog::AnyFile);
     }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
@@ -69,8 +153,6 @@ void CommonDialog::setFilter(const QString &filter) { m_filter = filter; }
 QString CommonDialog::filter() const { return m_filter; }
 void CommonDialog::setDefaultExt(const QString &extension) { m_defaultExt = extension; }
 QString CommonDialog::defaultExt() const { return m_defaultExt; }
-void CommonDialog::setMaxFileSize(int characters) { m_maxFileSize = characters; }
-int CommonDialog::maxFileSize() const { return m_maxFileSize; }
 QString CommonDialog::fileName() const { return m_fileName; }
 QString CommonDialog::fileTitle() const { return m_fileTitle; }
 
@@ -80,19 +162,20 @@ void CommonDialog::showSave() { show(Mode::Save); }
 void CommonDialog::show(Mode mode)
 {
     const FileDialogRequest request{mode, m_dialogTitle, m_flags, m_filter, m_defaultExt, m_fileName};
-    const std::optional<QString> chosen = installedHandler() ? installedHandler()(request)
-                                                             : runQtDialog(request);
+    // A handler answers with what the user typed, which the real dialog
+    // settles itself.
+    std::optional<QString> chosen;
+    if (installedHandler()) {
+        chosen = installedHandler()(request);
+        if (chosen)
+            chosen = fileForTypedName(QDir::fromNativeSeparators(*chosen), request);
+    } else {
+        chosen = runQtDialog(request);
+    }
     if (!chosen || chosen->isEmpty())
         throw Error(tr("No file was chosen."));
 
-    QString path = QDir::fromNativeSeparators(*chosen);
-    // A typed name without an extension gets the default one, unless it
-    // already names an existing file (which is then opened as it is).
-    if (!m_defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty() && !QFileInfo(path).isFile())
-        path += QLatin1Char('.') + m_defaultExt;
-    path = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (path.size() > m_maxFileSize)
-        throw Error(tr("The file name %1 is longer than %2 characters.").arg(path).arg(m_maxFileSize));
+    const QString path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
 
     m_fileName = path;
     m_fileTitle = QFileInfo(QDir::fromNativeSeparators(path)).fileName();

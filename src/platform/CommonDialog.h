@@ -6,9 +6,10 @@
 #include <optional>
 
 // The open and save file dialog control of a window. Callers set the flags
-// and title before each show; the filter, default extension and longest name
-// are fixed when the owning window is built. The file name it last returned
-// is kept and offered again at the next show, in either dialog.
+// and title before each show; the filter and default extension are fixed
+// when the owning window is built. It takes any path the system takes. The
+// file name it last returned is kept and offered again at the next show, in
+// either dialog.
 class CommonDialog : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,6 @@ public:
     QString filter() const;
     void setDefaultExt(const QString &extension);
     QString defaultExt() const;
-    void setMaxFileSize(int characters);
-    int maxFileSize() const;
 
     // Full path and plain file name of the file last chosen.
     QString fileName() const;
@@ -51,7 +50,6 @@ private:
     QString m_dialogTitle;
     QString m_filter;
     QString m_defaultExt;
-    int m_maxFileSize = 260;
     QString m_fileName;
     QString m_fileTitle;
 };

@@ -2,10 +2,11 @@
 
 Error::Error(const QString &message)
     : std::runtime_error(message.toStdString())
+    , m_message(message)
 {
 }
 
 QString Error::message() const
 {
-    return QString::fromStdString(what());
+    return m_message;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <stdexcept>
 
@@ -10,5 +11,10 @@ class Error : public std::runtime_error
 public:
     explicit Error(const QString &message);
 
+    // The whole message, also where it holds a NUL character, which what()
+    // as a C string would end at.
     QString message() const;
+
+private:
+    QString m_message;
 };

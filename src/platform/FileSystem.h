@@ -6,6 +6,10 @@
 namespace FileSystem {
 // True when the path names an existing file; a folder is no file.
 bool FileExists(const QString &path);
+// Why the system cannot tell whether the path names a file (it is too long,
+// a folder on the way may not be searched, the name was given in bytes the
+// file system's encoding has no characters for); empty when it can.
+QString LookupFailure(const QString &path);
 // The complete, absolute form of the path, relative to the current folder.
 QString GetAbsolutePathName(const QString &path);
 // The last path component without what follows its last dot.

@@ -33,14 +33,23 @@ MsgBoxResult showRealBox(const MessageBoxRequest &request)
     QWidget *mainWindow = OpenWindows::first();
     QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
                     mainWindow && mainWindow->isVisible() ? mainWindow : nullptr);
-    if (request.buttons == MsgBoxButtons::Ok) {
+    box.setTextFormat(Qt::PlainText);
+    switch (request.buttons) {
+    case MsgBoxButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
         return MsgBoxResult::Ok;
+    case MsgBoxButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    case MsgBoxButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
@@ -48,7 +57,7 @@ MsgBoxResult showRealBox(const MessageBoxRequest &request)
     case QMessageBox::No:
         return MsgBoxResult::No;
     default:
-        return MsgBoxResult::Cancel;
+        return request.buttons == MsgBoxButtons::YesNo ? MsgBoxResult::No : MsgBoxResult::Cancel;
     }
 }
 

@@ -6,7 +6,7 @@
 // Modal message boxes titled with the application's title.
 // The answer codes are those callers compare against.
 enum class MsgBoxResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
-enum class MsgBoxButtons { Ok, YesNoCancel };
+enum class MsgBoxButtons { Ok, YesNo, YesNoCancel };
 enum class MsgBoxIcon { Critical, Question, Information };
 
 struct MessageBoxRequest
@@ -17,8 +17,11 @@ struct MessageBoxRequest
     MsgBoxIcon icon;
 };
 
-// Shows the box modal to the main window and returns the answer. With
-// YesNoCancel, Yes is the default and closing the box counts as Cancel.
+// Shows the box modal to the main window and returns the answer. The text is
+// shown as it is, never as markup: file names may hold any character. With
+// YesNoCancel, Yes is the default and closing the box counts as Cancel; with
+// YesNo, which asks before something is lost, No is the default and closing
+// the box counts as No.
 MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons, MsgBoxIcon icon);
 
 // Lets tests answer message boxes without a person; an empty handler

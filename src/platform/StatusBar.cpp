@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTextDocument>
 
 namespace {
 // Room between a panel's sunken edge and its text.
@@ -91,6 +92,14 @@ void StatusBar::arrangePanels()
         label->setGeometry(left, 0, width, height());
         left += width + PanelGap;
     }
+}
+
+void StatusBar::setPanelDescription(const QString &key, const QString &text)
+{
+    QLabel *label = panel(key);
+    // As rich text the tooltip wraps instead of running across the screen.
+    label->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    label->setAccessibleDescription(text);
 }
 
 QLabel *StatusBar::panel(const QString &key) const

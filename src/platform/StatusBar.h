@@ -24,6 +24,9 @@ public:
     QString panelText(int position) const; // from 1, left to right
     QString panelText(const QString &key) const;
     void setPanelText(const QString &key, const QString &text);
+    // What the panel's value means: its tooltip, and its description for
+    // screen readers.
+    void setPanelDescription(const QString &key, const QString &text);
 
     // The panels never make the window wider.
     QSize minimumSizeHint() const override;

@@ -13,6 +13,7 @@
 #include "ScriptedAnswers.h"
 #include "TestFiles.h"
 
+#include "app/ChanceOfScore.h"
 #include "document/Document.h"
 #include "document/StatisticsFile.h"
 #include "filename/Globals.h"
@@ -173,6 +174,12 @@ private:
         bool showsTotals = false; // Change ran since the score display was reset
         int cardCount = 2;
         int target = 0;
+        int targetDrawnFrom = 2; // the card count the target was drawn from
+        // The sitting: guesses since the number of cards was set or a
+        // document put in place, against targets drawn from sittingCards.
+        int sittingCards = 2;
+        int sittingGuesses = 0;
+        int sittingHits = 0;
         int beeps = 0;
         int draws = 0;
     };
@@ -207,6 +214,7 @@ private:
     void expectWrite(const QString &path);
     void expectFailureMessage();
     void expectNewUntitled();
+    void expectNewSitting();
     // Scripts the open dialog; the path chosen, or nothing for a cancel.
     std::optional<QString> scriptOpenDialog();
     // What opening `path` gives: its record, or nothing when it cannot be read.
@@ -400,7 +408,12 @@ bool RandomPlayTest::expectGuess(int guess)
     m_expected.beeps += hit;
     m_expected.modified = true;
     m_expected.showsTotals = true;
+    if (m_expected.targetDrawnFrom == m_expected.sittingCards) {
+        ++m_expected.sittingGuesses;
+        m_expected.sittingHits += hit;
+    }
     m_expected.target = next;
+    m_expected.targetDrawnFrom = m_expected.cardCount;
     ++m_expected.draws;
     ++m_counts[hit ? "hits" : "misses"];
     return true;
@@ -497,6 +510,7 @@ void RandomPlayTest::chooseNumberOfCards()
         if (!selections.isEmpty())
             m_expected.cardCount = selections.constLast();
         m_expected.showsTotals = false;
+        expectNewSitting();
     }
 }
 
@@ -580,6 +594,14 @@ void RandomPlayTest::expectNewUntitled()
     m_expected.filename = QStringLiteral("My Statistics%1").arg(++m_untitled);
     m_expected.title = m_expected.filename;
     m_expected.showsTotals = false;
+    expectNewSitting();
+}
+
+void RandomPlayTest::expectNewSitting()
+{
+    m_expected.sittingCards = m_expected.cardCount;
+    m_expected.sittingGuesses = 0;
+    m_expected.sittingHits = 0;
 }
 
 void RandomPlayTest::expectOpened(const QString &path, const GuessRecord &record)
@@ -592,6 +614,7 @@ void RandomPlayTest::expectOpened(const QString &path, const GuessRecord &record
     m_expected.named = true;
     m_expected.filename = path;
     m_expected.title = QFileInfo(path).fileName();
+    expectNewSitting();
 }
 
 std::optional<GuessRecord> RandomPlayTest::contentOf(const QString &path) const
@@ -724,7 +747,9 @@ void RandomPlayTest::start()
     }
     m_expected.showsTotals = false;
     m_expected.cardCount = 2;
+    expectNewSitting();
     m_expected.target = card(2);
+    m_expected.targetDrawnFrom = 2;
     m_random->next = drawFor(m_expected.target, 2);
     m_expected.draws = 1;
     m_expected.beeps = 0;
@@ -792,6 +817,9 @@ void RandomPlayTest::checkWindow()
     static const QStringList expectedTexts{QStringLiteral("50%"), QStringLiteral("33%"),
                                            QStringLiteral("25%"), QStringLiteral("20%")};
     QCOMPARE(bar.panelText(QStringLiteral("Expected")), expectedTexts.at(m_expected.cardCount - 2));
+    QCOMPARE(bar.findChild<QWidget *>(QStringLiteral("Percentage"))->accessibleDescription(),
+             ChanceOfScore::explanation(m_expected.sittingCards, m_expected.sittingGuesses,
+                                        m_expected.sittingHits));
 
     // The table: the cards in play, face down unless a reveal is running.
     const int count = m_expected.cardCount;

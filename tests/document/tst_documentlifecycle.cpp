@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,6 +62,8 @@ char *toString(const Snapshot &snapshot)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(MsgBoxResult)
 
 class DocumentLifecycleTest : public QObject
 {
@@ -254,6 +259,77 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QVERIFY(m_answers->fileDialogs().isEmpty());
         QVERIFY(m_answers->messageBoxes().isEmpty());
+    }
+
+    // Two windows on one file: the second save must not silently drop what
+    // the first one saved.
+    void fileChangedByAnotherProgramIsNotOverwrittenUnasked_data()
+    {
+        QTest::addColumn<QString>("lastTouch"); // this document's: "open" or "save"
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<MsgBoxResult>("answer");
+
+        for (const char *lastTouch : {"open", "save"}) {
+            QTest::addRow("after %s, replaced, kept", lastTouch) << lastTouch << "replaced" << MsgBoxResult::No;
+            QTest::addRow("after %s, replaced, overwritten", lastTouch)
+                << lastTouch << "replaced" << MsgBoxResult::Yes;
+            QTest::addRow("after %s, grown in place, box closed", lastTouch)
+                << lastTouch << "grown" << MsgBoxResult::Cancel;
+            QTest::addRow("after %s, same size written in place, kept", lastTouch)
+                << lastTouch << "same size" << MsgBoxResult::No;
+        }
+    }
+
+    void fileChangedByAnotherProgramIsNotOverwrittenUnasked()
+    {
+        QFETCH(QString, lastTouch);
+        QFETCH(QString, change);
+        QFETCH(MsgBoxResult, answer);
+        const QString file = path("old.zelv");
+        Document document;
+        setUp(document, "named", true);
+        if (lastTouch == "save") {
+            document.OnSaveDocument();
+            document.Add(1, 2);
+        }
+        const QString caption = m_window->windowTitle();
+        QByteArray theirs;
+        if (change == "replaced") {
+            Document other;
+            QVERIFY(other.OnOpenDocument(file));
+            other.Add(3, 3);
+            other.OnSaveDocument();
+            theirs = TestFiles::read(file);
+        } else {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            theirs = change == "grown" ? written.readAll() + "4,4\r\n" : QByteArray(written.size(), '7');
+            QVERIFY(written.seek(0));
+            QCOMPARE(written.write(theirs), theirs.size());
+            written.close();
+            // A later time, as the other program's write would have.
+            const struct timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0), 0);
+        }
+        const qsizetype records = document.guessRecord().Guesses.size();
+        m_answers->answerMessageBox(answer);
+
+        document.OnSaveDocument();
+
+        QCOMPARE(m_answers->messageBoxes().size(), 1);
+        const MessageBoxRequest &asked = m_answers->messageBoxes().constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Zelvano"));
+        QVERIFY2(asked.text.contains(file), qPrintable(asked.text));
+        QCOMPARE(asked.buttons, MsgBoxButtons::YesNo);
+        const bool overwritten = answer == MsgBoxResult::Yes;
+        QCOMPARE(TestFiles::read(file) == theirs, !overwritten);
+        QCOMPARE(snapshot(document), (Snapshot{file, !overwritten, records, caption}));
+
+        // Asked again at the next save while the file is still theirs; after
+        // an overwrite the file is this document's again and is saved unasked.
+        document.Add(1, 1);
+        document.OnSaveDocument();
+        QCOMPARE(m_answers->messageBoxes().size(), overwritten ? 1 : 2);
     }
 
     void savedExampleReadsAndSavesToTheSameBytes()

@@ -1,5 +1,6 @@
 #include "document/StatisticsFile.h"
 
+#include "FaultyReads.h"
 #include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "platform/Error.h"
@@ -7,6 +8,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Records = QList<QPair<int, int>>; // (guess, target) pairs
 
@@ -44,7 +48,26 @@ QString failure(Call call)
 
 const QString SomeFile = QStringLiteral("/data/week.zelv");
 
+// File sizes from a single record up to a full record, with the sizes around
+// a page and around the reader's first guess of the line count.
+const QList<int> RecordCounts{1, 2, 20, 819, 820, 821, GuessRecord::MaxRecords};
+
+struct StatusOfFile
+{
+    struct stat status;
+    bool found;
+};
+
+StatusOfFile statusOf(const QString &path)
+{
+    StatusOfFile result;
+    result.found = ::stat(QFile::encodeName(path).constData(), &result.status) == 0;
+    return result;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FaultyReads::Fault)
 
 class StatisticsFileTest : public QObject
 {
@@ -57,7 +80,11 @@ private slots:
         QVERIFY(m_folder->isValid());
     }
 
-    void cleanup() { m_folder.reset(); }
+    void cleanup()
+    {
+        StatisticsFile::setSystemCalls({});
+        m_folder.reset();
+    }
 
     void writtenBytes_data()
     {
@@ -115,6 +142,9 @@ private slots:
         QTest::newRow("last line without line end") << QByteArray("1,2\r\n3,4")
                                                     << Records{{1, 2}, {3, 4}};
         QTest::newRow("LF line ends") << QByteArray("1,2\n3,4\n") << Records{{1, 2}, {3, 4}};
+        QTest::newRow("UTF-8 byte-order mark, as editors write it")
+            << QByteArray("\xEF\xBB\xBF" "2,2\r\n1,3\r\n") << Records{{2, 2}, {1, 3}};
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Records{};
         QTest::newRow("LF and CR LF mixed") << QByteArray("1,2\n3,4\r\n5,5")
                                             << Records{{1, 2}, {3, 4}, {5, 5}};
     }
@@ -186,20 +216,166 @@ private slots:
     void fileThatCannotBeReadFails_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
 
-        QTest::newRow("missing") << "missing.zelv";
-        QTest::newRow("folder") << "sub";
+        QTest::newRow("missing") << "missing.zelv" << qt_error_string(ENOENT);
+        QTest::newRow("folder") << "sub" << "is not a regular file";
+        // Nobody writes into it: a blocking open would wait for good.
+        QTest::newRow("pipe") << "pipe.zelv" << "is not a regular file";
+        QTest::newRow("device") << "/dev/zero" << "is not a regular file";
     }
 
     void fileThatCannotBeReadFails()
     {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         QVERIFY(QDir(m_folder->path()).mkdir("sub"));
-        const QString path = m_folder->filePath(name);
+        QCOMPARE(::mkfifo(QFile::encodeName(m_folder->filePath("pipe.zelv")).constData(), 0600), 0);
+        const QString path = QDir(m_folder->path()).filePath(name);
 
         const QString message = failure([&] { StatisticsFile::read(path); });
 
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+    }
+
+    void offendingBytesAreShownAsTheyAre_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("NUL") << QByteArray("1,2\r\n3\0004,5\r\n", 14) << "\"3\\04\"";
+        QTest::newRow("tab") << QByteArray("1\t,2\r\n") << "\"1\\t\"";
+        QTest::newRow("UTF-8 letter") << QByteArray("\xC3\xA9,2\r\n") << "\"\\xC3\\xA9\"";
+        QTest::newRow("byte above 127") << QByteArray("1,\xEF\r\n") << "\"\\xEF\"";
+        QTest::newRow("DEL") << QByteArray("1\x7F,2\r\n") << "\"1\\x7F\"";
+        QTest::newRow("backslash") << QByteArray("1\\0,2\r\n") << "\"1\\\\0\"";
+        QTest::newRow("a second byte-order mark is no number")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "2,2\r\n") << "\"\\xEF\\xBB\\xBF2\"";
+    }
+
+    // Also the message as a C string from what() is whole: a NUL cut it.
+    void offendingBytesAreShownAsTheyAre()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        try {
+            StatisticsFile::parse(bytes, SomeFile);
+            QFAIL("accepted");
+        } catch (const Error &error) {
+            QVERIFY2(error.message().contains(shown), qPrintable(error.message()));
+            QVERIFY2(error.message().endsWith(QLatin1Char('.')), qPrintable(error.message()));
+            QCOMPARE(QString::fromUtf8(error.what()), error.message());
+        }
+    }
+
+    void utf16IsRefusedAsSuch_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+
+        const QString text = QStringLiteral("2,2\r\n1,3\r\n");
+        const QByteArray littleEndian(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        QByteArray bigEndian = littleEndian;
+        for (qsizetype i = 0; i + 1 < bigEndian.size(); i += 2)
+            std::swap(bigEndian[i], bigEndian[i + 1]);
+        QTest::newRow("little-endian with mark") << QByteArray("\xFF\xFE") + littleEndian;
+        QTest::newRow("big-endian with mark") << QByteArray("\xFE\xFF") + bigEndian;
+        QTest::newRow("little-endian") << littleEndian;
+        QTest::newRow("big-endian") << bigEndian;
+    }
+
+    void utf16IsRefusedAsSuch()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString message = failure([&] { StatisticsFile::parse(bytes, SomeFile); });
+        QVERIFY2(message.contains(SomeFile), qPrintable(message));
+        QVERIFY2(message.contains("is in UTF-16; statistics files are plain ASCII text"),
+                 qPrintable(message));
+    }
+
+    // read(2) may return fewer bytes than asked at any call; the reader
+    // carries on until it has them all.
+    void shortReadsStillReadTheWholeFile_data()
+    {
+        QTest::addColumn<qint64>("chunk");
+        QTest::newRow("one byte a call") << qint64(1);
+        QTest::newRow("seven bytes a call") << qint64(7);
+        QTest::newRow("a page a call") << qint64(4096);
+    }
+
+    void shortReadsStillReadTheWholeFile()
+    {
+        QFETCH(qint64, chunk);
+        const QString path = m_folder->filePath("stats.zelv");
+        for (const int count : RecordCounts) {
+            QVERIFY(TestFiles::write(path, TestFiles::misses(count)));
+            StatisticsFile::setSystemCalls({FaultyReads{chunk}, {}});
+            const GuessRecord record = StatisticsFile::read(path);
+            QVERIFY2(record.Guesses.size() == count && record.Targets.size() == count,
+                     qPrintable(QString::number(count)));
+        }
+    }
+
+    // A read that fails part-way, or a file that ends before the size it had
+    // when it was opened, is a failure naming the file, never a shorter file.
+    void readFailingPartWayFails_data()
+    {
+        QTest::addColumn<FaultyReads::Fault>("fault");
+        QTest::addColumn<qint64>("chunk");
+        QTest::addColumn<QString>("reason");
+
+        const QString eio = qt_error_string(EIO);
+        QTest::newRow("EIO, whole reads") << FaultyReads::Eio << qint64(1 << 30) << eio;
+        QTest::newRow("EIO after short reads") << FaultyReads::Eio << qint64(100) << eio;
+        QTest::newRow("file shrinks") << FaultyReads::EarlyEnd << qint64(1 << 30)
+                                      << "changed while it was being read";
+    }
+
+    void readFailingPartWayFails()
+    {
+        QFETCH(FaultyReads::Fault, fault);
+        QFETCH(qint64, chunk);
+        QFETCH(QString, reason);
+        const QString path = m_folder->filePath("stats.zelv");
+        for (const int count : RecordCounts) {
+            const QByteArray bytes = TestFiles::misses(count);
+            QVERIFY(TestFiles::write(path, bytes));
+            const qint64 size = bytes.size();
+            // Before the first byte, after it, in the middle, one byte short,
+            // and (for EIO) at the read that finds the end.
+            QList<qint64> faultsAt{0, 1, size / 2, size - 1};
+            if (fault == FaultyReads::Eio)
+                faultsAt.append(size);
+            for (const qint64 at : faultsAt) {
+                StatisticsFile::setSystemCalls({FaultyReads{chunk, at, fault}, {}});
+                const QString message = failure([&] { StatisticsFile::read(path); });
+                const QString where = QStringLiteral("%1 records, fault at %2: %3").arg(count).arg(at).arg(message);
+                QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(where));
+                QVERIFY2(message.contains(reason), qPrintable(where));
+            }
+        }
+    }
+
+    void fileThatGrowsWhileReadFails()
+    {
+        const QString path = m_folder->filePath("stats.zelv");
+        QVERIFY(TestFiles::write(path, "1,2\r\n"));
+        bool grown = false;
+        StatisticsFile::setSystemCalls({[&](int fd, char *buffer, qint64 size) -> qint64 {
+                                            const qint64 got = ::read(fd, buffer, size_t(size));
+                                            if (!grown) {
+                                                grown = true;
+                                                QFile file(path);
+                                                if (file.open(QIODevice::Append))
+                                                    file.write("3,4\r\n");
+                                            }
+                                            return got;
+                                        },
+                                        {}});
+
+        const QString message = failure([&] { StatisticsFile::read(path); });
+
+        QVERIFY2(message.contains("grew while it was being read"), qPrintable(message));
     }
 
     void failedWriteLeavesTheOldFile_data()
@@ -234,6 +410,94 @@ private slots:
         QCOMPARE(TestFiles::read(m_folder->filePath("stats.zelv")), old);
         QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList{"stats.zelv", "sub"}));
         QVERIFY(TestFiles::entries(m_folder->filePath("sub")).isEmpty());
+    }
+
+    // Data that may not be on the disk is no saved data: the old file stays.
+    void failedSyncFailsTheSave()
+    {
+        const QString path = m_folder->filePath("stats.zelv");
+        const QByteArray old("9,9\r\n");
+        QVERIFY(TestFiles::write(path, old));
+        StatisticsFile::setSystemCalls({{}, [](int) {
+                                            errno = EIO;
+                                            return -1;
+                                        }});
+
+        const QString message = failure([&] { StatisticsFile::write(path, guessRecord({{1, 1}})); });
+
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY2(message.contains(qt_error_string(EIO)), qPrintable(message));
+        QCOMPARE(TestFiles::read(path), old);
+        QCOMPARE(TestFiles::entries(m_folder->path()), QStringList{"stats.zelv"});
+    }
+
+    // Root's save of another user's file leaves it that user's, readable by
+    // them alone as before, instead of locking them out of it.
+    void ownerGroupAndPermissionsAreKept()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only root may give a file to another user.");
+        const QString path = m_folder->filePath("stats.zelv");
+        QVERIFY(TestFiles::write(path, "9,9\r\n"));
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::chown(name.constData(), 40001, 40002), 0);
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        const StatusOfFile before = statusOf(path);
+
+        StatisticsFile::write(path, guessRecord({{1, 1}, {2, 1}}));
+
+        const StatusOfFile after = statusOf(path);
+        QCOMPARE(TestFiles::read(path), QByteArray("1,1\r\n2,1\r\n"));
+        QVERIFY(after.status.st_ino != before.status.st_ino); // replaced, not written over
+        QCOMPARE(after.status.st_uid, uid_t(40001));
+        QCOMPARE(after.status.st_gid, gid_t(40002));
+        QCOMPARE(after.status.st_mode & 07777, mode_t(0640));
+    }
+
+    // Every name of the file sees the new content: it is written in place.
+    void fileWithOtherNamesIsWrittenInPlace()
+    {
+        const QString path = m_folder->filePath("stats.zelv");
+        const QString other = m_folder->filePath("link.zelv");
+        QVERIFY(TestFiles::write(path, "9,9\r\n8,8\r\n7,7\r\n"));
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        const StatusOfFile before = statusOf(path);
+
+        const FileIdentity written = StatisticsFile::write(path, guessRecord({{1, 1}}));
+
+        QCOMPARE(TestFiles::read(path), QByteArray("1,1\r\n"));
+        QCOMPARE(TestFiles::read(other), QByteArray("1,1\r\n"));
+        QCOMPARE(statusOf(path).status.st_ino, before.status.st_ino);
+        QVERIFY(written == FileIdentity::of(statusOf(other).status));
+        QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList{"link.zelv", "stats.zelv"}));
+    }
+
+    // A save through a symbolic link writes the file it points to and keeps
+    // the link.
+    void linkStaysALink()
+    {
+        QVERIFY(QDir(m_folder->path()).mkdir("data"));
+        const QString target = m_folder->filePath("data/stats.zelv");
+        const QString link = m_folder->filePath("stats.zelv");
+        QVERIFY(TestFiles::write(target, "9,9\r\n"));
+        QVERIFY(QFile::link(target, link));
+
+        StatisticsFile::write(link, guessRecord({{1, 1}}));
+
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(TestFiles::read(target), QByteArray("1,1\r\n"));
+        QCOMPARE(TestFiles::entries(m_folder->filePath("data")), QStringList{"stats.zelv"});
+    }
+
+    void pipeIsNotWrittenTo()
+    {
+        const QString path = m_folder->filePath("pipe.zelv");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        const QString message = failure([&] { StatisticsFile::write(path, guessRecord({{1, 1}})); });
+
+        QVERIFY2(message.contains("is not a regular file"), qPrintable(message));
+        QVERIFY(!statusOf(path).found || S_ISFIFO(statusOf(path).status.st_mode));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "filename/Globals.h"
 #include "filename/StatisticsFileDialog.h"
 #include "platform/CommonDialog.h"
+#include "platform/Error.h"
 #include "platform/OpenWindows.h"
 
 #include <QDir>
@@ -278,6 +279,46 @@ private slots:
 
         QCOMPARE(Name(filename), before);
         QVERIFY(m_answers->fileDialogs().isEmpty()); // a failed path never falls back
+    }
+
+    // Where the system cannot even look the path up, the user is told why,
+    // instead of getting an untitled document without a word.
+    void pathTheSystemCannotLookUpIsAFailure_data()
+    {
+        QTest::addColumn<QString>("given"); // %1: the test's folder
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("longer than the system takes") << "%1/" + QString(5000, 'a') << "File name too long";
+        QTest::newRow("a component longer than the system takes")
+            << "%1/" + QString(300, 'a') + ".zelv" << "File name too long";
+        QTest::newRow("bytes the encoding has no character for")
+            << QString::fromUtf8("%1/caf\xEF\xBF\xBD.zelv") << "not valid in the file system's encoding";
+        QTest::newRow("through a file as a folder") << "%1/file/stats.zelv" << "";
+    }
+
+    void pathTheSystemCannotLookUpIsAFailure()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, reason);
+        QVERIFY(TestFiles::write(path("file"), "1,1\r\n"));
+        Filename filename;
+        QVERIFY(bringToState(filename, "named"));
+        const Name before(filename);
+        const QString fileToOpen = given.arg(m_folder->path());
+
+        QString message;
+        try {
+            QVERIFY(!filename.OpenFile(fileToOpen));
+        } catch (const Error &error) {
+            message = error.message();
+        }
+
+        if (reason.isEmpty()) {
+            QCOMPARE(message, QString()); // plainly no file: no message
+        } else {
+            QVERIFY2(message.contains(fileToOpen) && message.contains(reason), qPrintable(message));
+        }
+        QCOMPARE(Name(filename), before);
     }
 
     void dialogIsTheFirstCommonDialogOfTheFirstOpenWindow()

@@ -136,23 +136,131 @@ private slots:
         QCOMPARE(TestFiles::read(m_folder->filePath("week.zelv")), QByteArray("1,1\r\n"));
     }
 
-    void openDialogAcceptsOnlyAnExistingFile()
+    // The file the save dialog returns is the file it asked about: the
+    // default extension goes on before the overwrite question, never after.
+    void typedNameIsTheFileAskedAbout_data()
     {
-        QVERIFY(TestFiles::write(m_folder->filePath("stats.zelv"), "1,1\r\n"));
-        bool acceptsMissing = true;
-        bool acceptsExisting = false;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("exists");
+
+        // Not ".zelv": typed letter by letter, its first dot makes Qt's list
+        // select the folder itself, and the dialog then holds its button
+        // back at random; the name's rule is checked without the dialog.
+        const QList<QPair<QString, QString>> names{{"a", "a.zelv"},      {"a.", "a."},
+                                                   {"a.zelv", "a.zelv"}, {"a.txt", "a.txt"},
+                                                   {"a b", "a b.zelv"}, {"<b>a", "<b>a.zelv"}};
+        for (const auto &[typed, file] : names) {
+            QTest::addRow("%s, new", qPrintable(typed)) << typed << file << false;
+            QTest::addRow("%s, existing", qPrintable(typed)) << typed << file << true;
+        }
+    }
+
+    void typedNameIsTheFileAskedAbout()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(bool, exists);
+        // What "a." once became after the question: it must stay unasked
+        // and untouched.
+        QVERIFY(TestFiles::write(m_folder->filePath("a..zelv"), "5,5\r\n"));
+        if (exists)
+            QVERIFY(TestFiles::write(m_folder->filePath(file), "1,1\r\n"));
+        QString question;
+        Qt::TextFormat format = Qt::AutoText;
         onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
-            typeInFolder(dialog, QStringLiteral("missing.zelv"), false);
-            acceptsMissing = defaultButton(dialog)->isEnabled();
-            typeInFolder(dialog, QStringLiteral("stats.zelv"), false);
-            acceptsExisting = defaultButton(dialog)->isEnabled();
-            button(dialog, QDialogButtonBox::Cancel)->click();
+            onNextModalWidget(dialog, [&](QWidget *confirmation) {
+                if (auto *box = qobject_cast<QMessageBox *>(confirmation)) {
+                    question = box->text();
+                    format = box->textFormat();
+                    box->button(QMessageBox::Yes)->click();
+                } else {
+                    confirmation->close();
+                }
+            });
+            typeInFolder(dialog, typed);
+            if (dialog->isVisible())
+                button(dialog, QDialogButtonBox::Cancel)->click();
         });
         Filename filename;
 
-        QVERIFY(!filename.OpenFile(QString()));
-        QVERIFY(!acceptsMissing);
-        QVERIFY(acceptsExisting);
+        QVERIFY(filename.SaveFile());
+
+        QCOMPARE(filename.Value(), m_folder->filePath(file));
+        QCOMPARE(filename.Title(), file);
+        if (exists) {
+            QVERIFY2(question.startsWith(file + " already exists"), qPrintable(question));
+            QCOMPARE(format, Qt::PlainText);
+        } else
+            QCOMPARE(question, QString());
+    }
+
+    // A name typed without extension opens the file with the default
+    // extension, or else the file named exactly as typed.
+    void openDialogTakesATypedNameWithoutExtension_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("opened");
+
+        QTest::newRow("only the name as typed") << QStringList{"notes"} << "notes";
+        QTest::newRow("only with the extension") << QStringList{"notes.zelv"} << "notes.zelv";
+        QTest::newRow("both") << QStringList{"notes", "notes.zelv"} << "notes.zelv";
+    }
+
+    void openDialogTakesATypedNameWithoutExtension()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        for (const QString &file : files)
+            QVERIFY(TestFiles::write(m_folder->filePath(file), "1,1\r\n"));
+        bool refused = false;
+        onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
+            onNextModalWidget(dialog, [&](QWidget *complaint) {
+                refused = true;
+                complaint->close();
+            });
+            typeInFolder(dialog, QStringLiteral("notes"));
+            if (dialog->isVisible())
+                button(dialog, QDialogButtonBox::Cancel)->click();
+        });
+        Filename filename;
+
+        QVERIFY(filename.OpenFile(QString()));
+
+        QVERIFY(!refused);
+        QCOMPARE(filename.Value(), m_folder->filePath(opened));
+    }
+
+    // A missing name is refused with a message naming it, and the dialog
+    // stays open for another name.
+    void openDialogAcceptsOnlyAnExistingFile()
+    {
+        QVERIFY(TestFiles::write(m_folder->filePath("stats.zelv"), "1,1\r\n"));
+        QString complaint;
+        Qt::TextFormat format = Qt::AutoText;
+        bool stayedOpen = false;
+        onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
+            onNextModalWidget(dialog, [&](QWidget *box) {
+                if (auto *message = qobject_cast<QMessageBox *>(box)) {
+                    complaint = message->text();
+                    format = message->textFormat();
+                }
+                box->close();
+            });
+            typeInFolder(dialog, QStringLiteral("missing"));
+            stayedOpen = dialog->isVisible();
+            typeInFolder(dialog, QStringLiteral("stats"));
+            if (dialog->isVisible())
+                button(dialog, QDialogButtonBox::Cancel)->click();
+        });
+        Filename filename;
+
+        QVERIFY(filename.OpenFile(QString()));
+        QVERIFY(stayedOpen);
+        QVERIFY2(complaint.startsWith(m_folder->filePath("missing.zelv") + "\nFile not found."),
+                 qPrintable(complaint));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(filename.Value(), m_folder->filePath("stats.zelv"));
     }
 
     void openDialogOffersTheNameTheSaveDialogReturned()
@@ -208,8 +316,12 @@ private:
         QTest::keyClicks(edit, name);
         if (QWidget *completions = QApplication::activePopupWidget())
             QTest::keyClick(completions, Qt::Key_Escape);
-        if (accept)
-            defaultButton(dialog)->click();
+        if (!accept)
+            return;
+        // The folder's listing comes in the background, and until it is
+        // there the dialog may hold its button back, as a person sees.
+        (void)QTest::qWaitFor([&] { return defaultButton(dialog)->isEnabled(); }, 2000);
+        defaultButton(dialog)->click();
     }
 
     static QPushButton *defaultButton(QWidget *dialog)

@@ -3,22 +3,43 @@
 //   field spells, and its record written out and read back is the same
 //   record, written out the same way again;
 // - a rejected file fails with Error naming the file and either the line at
-//   fault, every line before which is a good record, or the record limit,
-//   which only a file of more lines than that can reach.
+//   fault, every line before which is a good record, the record limit,
+//   which only a file of more lines than that can reach, or UTF-16, which
+//   only a file with a zero byte or a UTF-16 mark at its start can be;
+// - every message is whole: it ends with the sentence on the line at fault,
+//   holds no byte of the file raw, and gives the same text through what()
+//   as through message();
+// - reading the bytes from a real file gives the same result, however few
+//   bytes each read(2) returns, and a read that fails part-way is always a
+//   failure naming the file, never a shorter record.
 
 #include "document/StatisticsFile.h"
 #include "platform/Error.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-const QString FileName = QStringLiteral("fuzzed/statistics.zelv");
+// The file the real reads go through; parse() is given the same name, so
+// both give the same messages.
+const QString FileName =
+    QDir::tempPath() + QStringLiteral("/statistics-fuzz-%1.zelv").arg(::getpid());
+
+// Removes the file when the fuzzer ends.
+const struct RemoveAtExit
+{
+    ~RemoveAtExit() { QFile::remove(FileName); }
+} removeAtExit;
+
+const QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 [[noreturn]] void fail(const char *property, const QString &detail = QString())
 {
@@ -39,6 +60,12 @@ qsizetype lineStart(QByteArrayView bytes, qsizetype line)
     for (qsizetype i = 1; i < line; ++i)
         pos = bytes.indexOf('\n', pos) + 1;
     return pos;
+}
+
+// The text after a UTF-8 byte-order mark, which the reader skips.
+QByteArrayView withoutMark(QByteArrayView bytes)
+{
+    return bytes.startsWith(ByteOrderMark) ? bytes.sliced(ByteOrderMark.size()) : bytes;
 }
 
 bool sameRecord(const GuessRecord &a, const GuessRecord &b)
@@ -85,8 +112,9 @@ void checkValues(QByteArrayView input, const GuessRecord &record)
     }
 }
 
-void checkAccepted(QByteArrayView input, const GuessRecord &record)
+void checkAccepted(QByteArrayView file, const GuessRecord &record)
 {
+    const QByteArrayView input = withoutMark(file);
     if (record.Guesses.size() != record.Targets.size())
         fail("both lists of a record have the same length");
     if (record.Guesses.size() != lineCount(input))
@@ -100,11 +128,32 @@ void checkAccepted(QByteArrayView input, const GuessRecord &record)
         fail("a record read back is written the same way again", QString::fromLatin1(written));
 }
 
+void checkWhole(const Error &error)
+{
+    const QString message = error.message();
+    if (QString::fromUtf8(error.what()) != message)
+        fail("what() gives the whole message", message);
+    // A line's fault is a sentence of its own, the message's last.
+    if (message.contains(QStringLiteral("\nLine ")) && !message.endsWith(QLatin1Char('.')))
+        fail("a message ends with its last sentence", message);
+    for (const QChar c : message) {
+        if ((c.unicode() < 32 && c != QLatin1Char('\n')) || c.unicode() > 126)
+            fail("a message shows the file's bytes as escapes", message);
+    }
+}
+
 void checkRejected(QByteArrayView input, const Error &error)
 {
+    checkWhole(error);
     const QString message = error.message();
     if (!message.contains(FileName))
         fail("a failure names the file", message);
+    if (message.contains(QStringLiteral("is in UTF-16"))) {
+        const bool mark = input.startsWith("\xFF\xFE") || input.startsWith("\xFE\xFF");
+        if (!mark && !(input.size() >= 2 && (input[0] == 0 || input[1] == 0)))
+            fail("only a file with a zero byte or a UTF-16 mark at its start is UTF-16", message);
+        return;
+    }
 
     static const QRegularExpression linePattern(QStringLiteral("\\bLine ([1-9][0-9]*): "));
     const QRegularExpressionMatch lineMatch = linePattern.match(message);
@@ -127,6 +176,69 @@ void checkRejected(QByteArrayView input, const Error &error)
         fail("the lines before the one at fault are one record each", message);
 }
 
+// Stands in for read(2): at most `chunk` bytes a call, and EIO once
+// `failAt` bytes were given (never when negative).
+struct ShortReads
+{
+    qint64 chunk;
+    qint64 failAt;
+    qint64 given = 0;
+
+    qint64 operator()(int fd, char *buffer, qint64 size)
+    {
+        if (failAt >= 0 && given >= failAt) {
+            errno = EIO;
+            return -1;
+        }
+        qint64 wanted = std::min(size, chunk);
+        if (failAt >= 0)
+            wanted = std::min(wanted, failAt - given);
+        const qint64 got = ::read(fd, buffer, static_cast<std::size_t>(wanted));
+        if (got > 0)
+            given += got;
+        return got;
+    }
+};
+
+// Reads the file through the stand-in; the message when it fails.
+QString readThrough(const ShortReads &reads, GuessRecord &record)
+{
+    StatisticsFile::setSystemCalls({reads, {}});
+    QString message;
+    try {
+        record = StatisticsFile::read(FileName);
+    } catch (const Error &error) {
+        checkWhole(error);
+        message = error.message();
+    }
+    StatisticsFile::setSystemCalls({});
+    return message;
+}
+
+void checkRealRead(QByteArrayView input, const GuessRecord *parsed, const QString &parseMessage)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(input.data(), input.size()) != input.size() || !file.flush())
+        fail("the fuzzer can write its file", file.errorString());
+    file.close();
+
+    // The input's own bytes choose how the reads fall.
+    const qint64 chunk = 1 + (input.isEmpty() ? 0 : static_cast<unsigned char>(input.back()) % 64);
+    GuessRecord record;
+    const QString message = readThrough({chunk, -1}, record);
+    if (message != parseMessage)
+        fail("a real read fails as parsing the bytes does", message + QStringLiteral(" / ") + parseMessage);
+    if (parsed && !sameRecord(record, *parsed))
+        fail("a real read gives the record parsing the bytes gives");
+
+    const qint64 failAt = input.isEmpty() ? 0 : static_cast<qint64>(input.size() * 7919 % (input.size() + 1));
+    GuessRecord cut;
+    const QString failure = readThrough({chunk, failAt}, cut);
+    if (!failure.contains(FileName) || !failure.contains(qt_error_string(EIO)))
+        fail("a read failing part-way is a failure naming the file and the reason", failure);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -137,8 +249,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         record = StatisticsFile::parse(input, FileName);
     } catch (const Error &error) {
         checkRejected(input, error);
+        checkRealRead(input, nullptr, error.message());
         return 0;
     }
     checkAccepted(input, record);
+    checkRealRead(input, &record, QString());
     return 0;
 }

@@ -65,33 +65,49 @@ private slots:
 
     void chosenNameGivesFullPathAndTitle_data()
     {
+        QTest::addColumn<CommonDialog::Mode>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("defaultExt");
         QTest::addColumn<QString>("path");  // relative to the current folder
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("name without extension") << "week" << "zelv" << "week.zelv" << "week.zelv";
-        QTest::newRow("own extension kept") << "week.txt" << "zelv" << "week.txt" << "week.txt";
-        QTest::newRow("two dots") << "week.2.zelv" << "zelv" << "week.2.zelv" << "week.2.zelv";
-        QTest::newRow("existing file without extension") << "notes" << "zelv" << "notes" << "notes";
-        QTest::newRow("no default extension") << "week" << "" << "week" << "week";
-        QTest::newRow("relative into a folder") << "sub/week" << "zelv" << "sub/week.zelv"
+        const auto save = CommonDialog::Mode::Save;
+        const auto open = CommonDialog::Mode::Open;
+        QTest::newRow("name without extension") << save << "week" << "zelv" << "week.zelv" << "week.zelv";
+        QTest::newRow("own extension kept") << save << "week.txt" << "zelv" << "week.txt" << "week.txt";
+        QTest::newRow("two dots") << save << "week.2.zelv" << "zelv" << "week.2.zelv" << "week.2.zelv";
+        QTest::newRow("a final dot is an extension") << save << "keep." << "zelv" << "keep." << "keep.";
+        QTest::newRow("a name of its extension alone") << save << ".zelv" << "zelv" << ".zelv" << ".zelv";
+        QTest::newRow("a blank") << save << "a b" << "zelv" << "a b.zelv" << "a b.zelv";
+        QTest::newRow("saving over a file without extension adds one")
+            << save << "notes" << "zelv" << "notes.zelv" << "notes.zelv";
+        QTest::newRow("opening a file without extension")
+            << open << "notes" << "zelv" << "notes" << "notes";
+        QTest::newRow("opening prefers the name with the extension")
+            << open << "both" << "zelv" << "both.zelv" << "both.zelv";
+        QTest::newRow("opening a missing name") << open << "week" << "zelv" << "week.zelv" << "week.zelv";
+        QTest::newRow("no default extension") << save << "week" << "" << "week" << "week";
+        QTest::newRow("relative into a folder") << save << "sub/week" << "zelv" << "sub/week.zelv"
                                                 << "week.zelv";
-        QTest::newRow("absolute") << "%1/sub/week" << "zelv" << "sub/week.zelv" << "week.zelv";
+        QTest::newRow("absolute") << save << "%1/sub/week" << "zelv" << "sub/week.zelv" << "week.zelv";
     }
 
     void chosenNameGivesFullPathAndTitle()
     {
+        QFETCH(CommonDialog::Mode, mode);
         QFETCH(QString, typed);
         QFETCH(QString, defaultExt);
         QFETCH(QString, path);
         QFETCH(QString, title);
         QVERIFY(TestFiles::write(m_folder->filePath("notes"), "1,1\r\n"));
+        QVERIFY(TestFiles::write(m_folder->filePath("both"), "1,1\r\n"));
+        QVERIFY(TestFiles::write(m_folder->filePath("both.zelv"), "1,1\r\n"));
         QVERIFY(QDir(m_folder->path()).mkdir("sub"));
         m_dialog->setDefaultExt(defaultExt);
+        m_dialog->setFlags(mode == CommonDialog::Mode::Open ? CommonDialog::FileMustExist : 0);
         m_answers->chooseFile(typed.contains("%1") ? typed.arg(m_folder->path()) : typed);
 
-        m_dialog->showSave();
+        show(mode);
 
         QCOMPARE(m_dialog->fileName(), QDir::toNativeSeparators(m_folder->filePath(path)));
         QCOMPARE(m_dialog->fileTitle(), title);
@@ -145,18 +161,20 @@ private slots:
         QCOMPARE(m_dialog->fileTitle(), QStringLiteral("kept.zelv"));
     }
 
-    void nameLongerThanTheLimitFails()
+    // Any path the system takes, however long: here 2000 characters, in
+    // folders of 200 characters each.
+    void longPathIsTaken()
     {
-        m_answers->chooseFile(m_folder->filePath("kept.zelv"));
-        m_dialog->showSave();
-        m_dialog->setMaxFileSize(m_folder->filePath("x.zelv").size());
-        m_answers->chooseFile(m_folder->filePath("xx.zelv"));
-        m_answers->chooseFile(m_folder->filePath("x.zelv"));
+        QString folder = m_folder->path();
+        while (folder.size() < 2000)
+            folder += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+        QVERIFY(QDir().mkpath(folder));
+        m_answers->chooseFile(folder + QStringLiteral("/long"));
 
-        QVERIFY_THROWS_EXCEPTION(Error, m_dialog->showSave());
-        QCOMPARE(m_dialog->fileName(), m_folder->filePath("kept.zelv"));
-        m_dialog->showSave(); // exactly at the limit
-        QCOMPARE(m_dialog->fileName(), m_folder->filePath("x.zelv"));
+        m_dialog->showSave();
+
+        QCOMPARE(m_dialog->fileName(), folder + QStringLiteral("/long.zelv"));
+        QCOMPARE(m_dialog->fileTitle(), QStringLiteral("long.zelv"));
     }
 
 private:

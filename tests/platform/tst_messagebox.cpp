@@ -4,9 +4,12 @@
 #include "ScriptedAnswers.h"
 #include "platform/OpenWindows.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTest>
+
+Q_DECLARE_METATYPE(MsgBoxButtons)
 
 class MessageBoxTest : public QObject
 {
@@ -29,21 +32,31 @@ private slots:
         QCOMPARE(request.icon, MsgBoxIcon::Question);
     }
 
-    void realYesNoCancelBox_data()
+    void realQuestionBox_data()
     {
+        QTest::addColumn<MsgBoxButtons>("kind");
         QTest::addColumn<QString>("how");
         QTest::addColumn<MsgBoxResult>("answer");
 
-        QTest::newRow("click Yes") << "Yes" << MsgBoxResult::Yes;
-        QTest::newRow("click No") << "No" << MsgBoxResult::No;
-        QTest::newRow("click Cancel") << "Cancel" << MsgBoxResult::Cancel;
-        QTest::newRow("Return takes the default") << "Return" << MsgBoxResult::Yes;
-        QTest::newRow("Escape") << "Escape" << MsgBoxResult::Cancel;
-        QTest::newRow("closing the box") << "close" << MsgBoxResult::Cancel;
+        const auto three = MsgBoxButtons::YesNoCancel;
+        QTest::newRow("click Yes") << three << "Yes" << MsgBoxResult::Yes;
+        QTest::newRow("click No") << three << "No" << MsgBoxResult::No;
+        QTest::newRow("click Cancel") << three << "Cancel" << MsgBoxResult::Cancel;
+        QTest::newRow("Return takes the default") << three << "Return" << MsgBoxResult::Yes;
+        QTest::newRow("Escape") << three << "Escape" << MsgBoxResult::Cancel;
+        QTest::newRow("closing the box") << three << "close" << MsgBoxResult::Cancel;
+        // Asked before something is lost: every way but Yes keeps it.
+        const auto two = MsgBoxButtons::YesNo;
+        QTest::newRow("yes or no, click Yes") << two << "Yes" << MsgBoxResult::Yes;
+        QTest::newRow("yes or no, click No") << two << "No" << MsgBoxResult::No;
+        QTest::newRow("yes or no, Return takes No") << two << "Return" << MsgBoxResult::No;
+        QTest::newRow("yes or no, Escape") << two << "Escape" << MsgBoxResult::No;
+        QTest::newRow("yes or no, closing the box") << two << "close" << MsgBoxResult::No;
     }
 
-    void realYesNoCancelBox()
+    void realQuestionBox()
     {
+        QFETCH(MsgBoxButtons, kind);
         QFETCH(QString, how);
         QFETCH(MsgBoxResult, answer);
         QWidget mainWindow;
@@ -78,8 +91,7 @@ private slots:
                                            : QMessageBox::Cancel)->click();
         });
 
-        const MsgBoxResult result =
-            MsgBox("Keep going?", MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question);
+        const MsgBoxResult result = MsgBox("Keep going?", kind, MsgBoxIcon::Question);
 
         QVERIFY(seen);
         QCOMPARE(result, answer);
@@ -87,8 +99,35 @@ private slots:
         QCOMPARE(title, QStringLiteral("Zelvano"));
         QCOMPARE(text, QStringLiteral("Keep going?"));
         QCOMPARE(icon, QMessageBox::Question);
-        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(defaultButton, QMessageBox::Yes);
+        if (kind == MsgBoxButtons::YesNoCancel) {
+            QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(defaultButton, QMessageBox::Yes);
+        } else {
+            QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(defaultButton, QMessageBox::No);
+        }
+    }
+
+    // A file name is no markup: "<h1>Delete all.zelv" is shown as it is.
+    void textIsShownAsItIs()
+    {
+        QWidget mainWindow;
+        OpenWindows::add(&mainWindow);
+        const QString text = QStringLiteral("You've made changes to \"/tmp/<h1>Delete all.zelv\" &amp; <b>more</b>");
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        onNextModalWidget(&mainWindow, [&](QWidget *modal) {
+            if (auto *label = modal->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                format = label->textFormat();
+                shown = label->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+
+        MsgBox(text, MsgBoxButtons::Ok, MsgBoxIcon::Information);
+
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, text);
     }
 
     void realOkBox()

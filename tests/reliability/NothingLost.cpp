@@ -29,6 +29,11 @@ FolderContents contentsOf(const QString &root)
             contents.insert(relative + QLatin1Char('/'), QByteArray());
             continue;
         }
+        // A pipe or a device is listed, never read: reading it could wait.
+        if (!it.fileInfo().isFile()) {
+            contents.insert(relative + QLatin1Char('|'), QByteArray());
+            continue;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("Cannot read %s: %s", qPrintable(path), qPrintable(file.errorString()));
@@ -70,4 +75,18 @@ void verifyFailureMessage(const QString &message, const QString &fileName, const
     const auto given = [&](const QString &reason) { return message.contains(reason); };
     QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(), given),
              qPrintable(message + "\n  gives none of the reasons: " + reasons.join(" | ")));
+}
+
+void verifyFailedLosingNothing(const QString &message, const QString &fileName,
+                               const QStringList &reasons, const DocumentState &stateBefore,
+                               const DocumentState &stateAfter, const FolderContents &filesBefore,
+                               const FolderContents &filesAfter)
+{
+    verifyFailureMessage(message, fileName, reasons);
+    if (QTest::currentTestFailed())
+        return;
+    verifySameState(stateBefore, stateAfter);
+    if (QTest::currentTestFailed())
+        return;
+    verifySameContents(filesBefore, filesAfter);
 }

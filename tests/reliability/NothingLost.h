@@ -22,8 +22,8 @@ struct DocumentState
 
 DocumentState stateOf(const Document &document, const StandInMainWindow &window);
 
-// Every file and folder under root, by relative path (folders end in "/"),
-// with the bytes of each file.
+// Every file and folder under root, by relative path (folders end in "/",
+// pipes and devices in "|"), with the bytes of each file.
 using FolderContents = QMap<QString, QByteArray>;
 FolderContents contentsOf(const QString &root);
 
@@ -35,3 +35,8 @@ void verifySameState(const DocumentState &before, const DocumentState &after);
 void verifySameContents(const FolderContents &before, const FolderContents &after);
 // The message names the file and gives one of the reasons.
 void verifyFailureMessage(const QString &message, const QString &fileName, const QStringList &reasons);
+// All three of the above, in that order, stopping at the first that fails.
+void verifyFailedLosingNothing(const QString &message, const QString &fileName,
+                               const QStringList &reasons, const DocumentState &stateBefore,
+                               const DocumentState &stateAfter, const FolderContents &filesBefore,
+                               const FolderContents &filesAfter);

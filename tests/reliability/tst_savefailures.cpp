@@ -87,13 +87,8 @@ void SaveFailures::verifyFailingSave(const QStringList &reasons, const std::func
         message = errorMessageOf([&] { document.OnSaveAsDocument(); });
     }
 
-    verifyFailureMessage(message, fileName, reasons);
-    if (QTest::currentTestFailed())
-        return;
-    verifySameState(before, stateOf(document, m_fixture->window()));
-    if (QTest::currentTestFailed())
-        return;
-    verifySameContents(filesBefore, contentsOf(m_fixture->root()));
+    verifyFailedLosingNothing(message, fileName, reasons, before, stateOf(document, m_fixture->window()),
+                              filesBefore, contentsOf(m_fixture->root()));
 }
 
 void SaveFailures::writeFailsPartWay_data()
