@@ -84,6 +84,12 @@ bool Desktop::windowVisible(qulonglong window)
     return visible.split(QLatin1Char('\n')).contains(QString::number(window));
 }
 
+void Desktop::focus(qulonglong window)
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
+    QTest::qWait(100);
+}
+
 void Desktop::clickAt(QPoint screenPoint)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(screenPoint.x()),

@@ -28,6 +28,9 @@ QString property(qulonglong window, const QString &name);
 // True while the window exists and is mapped.
 bool windowVisible(qulonglong window);
 
+// Gives the window the keyboard, as a click into it would; the window
+// manager does so by itself for a window that has just opened.
+void focus(qulonglong window);
 void clickAt(QPoint screenPoint);
 // Keys in xdotool's names, one after the other: "alt+f", "Down Return".
 void key(const QString &keys);
