@@ -96,6 +96,8 @@ bool Frame::isRepeat(const QKeyEvent &event) const
     // On X11 a repeat comes as a release and a press at the same moment. Qt
     // marks it by looking for the press when the release arrives, which a
     // busy machine may not have read yet; the matching times still tell.
+    // Events made by a program carry no time and are never repeats.
     return event.isAutoRepeat()
-           || (event.key() == m_lastKeyRelease.key && event.timestamp() == m_lastKeyRelease.timestamp);
+           || (event.timestamp() != 0 && event.key() == m_lastKeyRelease.key
+               && event.timestamp() == m_lastKeyRelease.timestamp);
 }
