@@ -29,6 +29,11 @@ if ! read -r -t 20 number <"$work/display"; then
     exit 1
 fi
 export DISPLAY=":$number"
+# Programs on the desktop keep their runtime files apart from the machine's.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
+fi
 
 # openbox's own files (sessions, caches) go to the throw-away folder.
 XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
