@@ -18,10 +18,14 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display itself and writes its number to the pipe.
+# Xvfb picks a free display itself and writes its number to the pipe. Two
+# servers starting at the same moment can pick the same one, so desktops
+# start one at a time.
+exec 9>"${TMPDIR:-/tmp}/on-desktop.lock"
+flock 9
 mkfifo "$work/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 "${SCREEN_SIZE:-1280x1024x24}" \
-    3>"$work/display" 2>"$work/xvfb.log" &
+    3>"$work/display" 2>"$work/xvfb.log" 9>&- &
 xvfb_pid=$!
 if ! read -r -t 20 number <"$work/display"; then
     echo "on-desktop: Xvfb did not start:" >&2
@@ -36,7 +40,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 # openbox's own files (sessions, caches) go to the throw-away folder.
-XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 9>&- &
 wm_pid=$!
 # Managing the screen means the window manager answers to wmctrl.
 for _ in $(seq 100); do
@@ -49,6 +53,8 @@ if ! wmctrl -m >/dev/null 2>&1; then
     cat "$work/openbox.log" >&2
     exit 1
 fi
+flock -u 9
+exec 9>&-
 
 "$@"
 exit $?
