@@ -39,13 +39,13 @@ struct PanelDesign
 };
 
 constexpr PanelDesign Panels[] = {
-    {"", "Tries:", 480, 400},
+    {"", QT_TRANSLATE_NOOP("Frame", "Tries:"), 480, 400},
     {"Tries", "0", 500, 500},
-    {"", "Hits:", 700, 700},
+    {"", QT_TRANSLATE_NOOP("Frame", "Hits:"), 700, 700},
     {"Hits", "0", 600, 600},
-    {"", "Percentage:", 1200, 1200},
+    {"", QT_TRANSLATE_NOOP("Frame", "Percentage:"), 1200, 1200},
     {"Percentage", "0%", 600, 600},
-    {"", "Expected:", 1200, 1200},
+    {"", QT_TRANSLATE_NOOP("Frame", "Expected:"), 1200, 1200},
     {"Expected", "", 600, 600},
 };
 
@@ -78,7 +78,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     StatusBar1 = new StatusBar(this);
     StatusBar1->setFont(dialogFont());
     for (const PanelDesign &panel : Panels)
-        StatusBar1->addPanel(QLatin1String(panel.key), QLatin1String(panel.text), panel.width,
+        StatusBar1->addPanel(QLatin1String(panel.key), tr(panel.text), panel.width,
                              panel.minWidth);
     StatusBar1->setFixedHeight(Twips::toPixels(StatusBarHeight));
     setStatusBar(StatusBar1);

@@ -10,11 +10,11 @@
 #include <QSessionManager>
 
 namespace {
-const char InstructionsText[] =
+const char InstructionsText[] = QT_TRANSLATE_NOOP("Frame",
     "Increase your precognitive ability with practice! Click on the card you THINK will have "
     "the blue oval. If you are right the computer will beep and you will score a hit. Research "
     "shows that hours spent TRYING to guess the future actually increases a person's ability "
-    "to do so...but you KNEW I was going to say that, didn't you?";
+    "to do so...but you KNEW I was going to say that, didn't you?");
 }
 
 bool Frame::okToCloseDocument()
@@ -70,7 +70,7 @@ void Frame::mnu_OptionsNumber_Click()
 
 void Frame::mnu_HelpInstructions_Click()
 {
-    MsgBox(QLatin1String(InstructionsText), MsgBoxButtons::Ok, MsgBoxIcon::Information);
+    MsgBox(tr(InstructionsText), MsgBoxButtons::Ok, MsgBoxIcon::Information);
 }
 
 void Frame::mnu_AppAbout_Click()

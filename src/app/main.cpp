@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 #include "Frame.h"
+#include "InfoOptions.h"
+#include "Translations.h"
 
 #include "platform/Beep.h"
 #include "platform/Random.h"
@@ -9,16 +11,19 @@
 
 int main(int argc, char *argv[])
 {
+    if (const InfoOption option = infoOption(argc, argv); option != InfoOption::None)
+        return answerInfoOption(option, argv);
+
     // Taken before Qt sees the arguments; Qt is shown none, so that a file
     // named like one of its options is still a file. Its settings remain
     // reachable through its environment variables.
     const QString commandText = commandLineText(argc, argv);
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
+    installTranslations(app);
     QApplication::setApplicationName(QLatin1String(App::Title));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvano.Zelvano"));
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(App::Major).arg(App::Minor).arg(App::Revision));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvano.zelvano"));
+    QApplication::setApplicationVersion(QLatin1String(App::Version));
 
     Frame frame(std::make_unique<ClockSeededRandom>(), std::make_unique<SystemBeeper>());
     frame.Form_Load(commandText);

@@ -66,9 +66,9 @@ AboutWindow::AboutWindow(QWidget *owner)
     lbl_Title_Shadow = makeLabel(QStringLiteral("lbl_Title_Shadow"),
                                  QStringLiteral("Application"), titleFont(), DarkBlue,
                                  1440, 690, this);
-    lbl_Version = makeLabel(QStringLiteral("lbl_Version"), QStringLiteral("Version"),
+    lbl_Version = makeLabel(QStringLiteral("lbl_Version"), tr("Version"),
                             detailFont(), LightYellow, 1380, 1830, this);
-    lbl_Author = makeLabel(QStringLiteral("lbl_Author"), QStringLiteral("Written by "),
+    lbl_Author = makeLabel(QStringLiteral("lbl_Author"), tr("Written by "),
                            detailFont(), LightYellow, 1380, 2220, this);
     lbl_Copyright = makeLabel(QStringLiteral("lbl_Copyright"), QStringLiteral("Legal Copyright"),
                               detailFont(), LightYellow, 1380, 2880, this);
@@ -91,7 +91,7 @@ AboutWindow::AboutWindow(QWidget *owner)
     linePalette.setColor(Line1->backgroundRole(), LightYellow);
     Line1->setPalette(linePalette);
 
-    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK = new QPushButton(tr("OK"), this);
     cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
     cmd_OK->setGeometry(Twips::toPixelRect(4035, 3840, 1395, 375));
     cmd_OK->setDefault(true);

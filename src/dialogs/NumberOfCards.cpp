@@ -27,14 +27,14 @@ NumberOfCards::NumberOfCards(QWidget *parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("Choose Number of Cards"));
+    setWindowTitle(tr("Choose Number of Cards"));
     // An explicit empty icon: otherwise the main window's icon is inherited.
     setWindowIcon(QIcon());
     setFont(dialogFont());
     setFixedSize(Twips::toPixels(6270), Twips::toPixels(2295));
 
     // The controls are created in their tab order.
-    Frame1 = new QGroupBox(QStringLiteral("Cards"), this);
+    Frame1 = new QGroupBox(tr("Cards"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips::toPixelRect(270, 210, 1770, 1830));
 
@@ -51,7 +51,7 @@ NumberOfCards::NumberOfCards(QWidget *parent)
     }
 
     Label1 = new QLabel(
-        QStringLiteral("On each try, the odds of picking the right card by random chance:"), this);
+        tr("On each try, the odds of picking the right card by random chance:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::toPixelRect(2250, 435, 1815, 645));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -62,13 +62,13 @@ NumberOfCards::NumberOfCards(QWidget *parent)
     lbl_Odds->setGeometry(Twips::toPixelRect(2250, 1335, 1815, 270));
     lbl_Odds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    cmd_OK = new QPushButton(tr("OK"), this);
     cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
     cmd_OK->setGeometry(Twips::toPixelRect(4770, 240, 1215, 375));
     cmd_OK->setDefault(true);
     connect(cmd_OK, &QPushButton::clicked, this, &NumberOfCards::cmd_OK_Click);
 
-    cmd_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmd_Cancel = new QPushButton(tr("Cancel"), this);
     cmd_Cancel->setObjectName(QStringLiteral("cmd_Cancel"));
     cmd_Cancel->setGeometry(Twips::toPixelRect(4770, 705, 1215, 375));
     connect(cmd_Cancel, &QPushButton::clicked, this, &NumberOfCards::cmd_Cancel_Click);

@@ -56,7 +56,7 @@ void Document::OnNewDocument()
 {
     if (!OkToClose())
         return;
-    DocumentFilename->SetUnnamedDocumentType(QStringLiteral("My Statistics"));
+    DocumentFilename->SetUnnamedDocumentType(tr("My Statistics"));
     UpdateCaption();
 }
 
@@ -156,8 +156,8 @@ qint16 Document::TargetCount() const
 
 Document::Answer Document::SaveChangesPrompt() const
 {
-    const QString message = QStringLiteral("You've made changes to \"") + Filename()
-                            + QStringLiteral("\". Do you want to save them?");
+    const QString message =
+        tr("You've made changes to \"%1\". Do you want to save them?").arg(Filename());
     switch (MsgBox(message, MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question)) {
     case MsgBoxResult::Yes:
         return Answer::Yes;

@@ -20,10 +20,11 @@ namespace {
 // enough that picking some big unrelated file fails at once.
 constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
-QString tr(const char *text)
+// The context of this file's texts in the translations.
+class Texts
 {
-    return QCoreApplication::translate("StatisticsFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StatisticsFile)
+};
 
 StatisticsFile::WriteDeviceWrapper &installedWriteDeviceWrapper()
 {
@@ -86,7 +87,7 @@ bool isUtf16(QByteArrayView bytes)
 
 QString notARegularFile()
 {
-    return tr("It is not a regular file.");
+    return Texts::tr("It is not a regular file.");
 }
 
 QString displayName(const QString &fileName)
@@ -96,17 +97,17 @@ QString displayName(const QString &fileName)
 
 [[noreturn]] void failRead(const QString &fileName, const QString &reason)
 {
-    throw Error(tr("Cannot read file %1:\n%2").arg(displayName(fileName), reason));
+    throw Error(Texts::tr("Cannot read file %1:\n%2").arg(displayName(fileName), reason));
 }
 
 [[noreturn]] void failWrite(const QString &fileName, const QString &reason)
 {
-    throw Error(tr("Cannot write file %1:\n%2").arg(displayName(fileName), reason));
+    throw Error(Texts::tr("Cannot write file %1:\n%2").arg(displayName(fileName), reason));
 }
 
 [[noreturn]] void failLine(const QString &fileName, int line, const QString &reason)
 {
-    failRead(fileName, tr("Line %1: %2.").arg(line).arg(reason));
+    failRead(fileName, Texts::tr("Line %1: %2.").arg(line).arg(reason));
 }
 
 // Shows a field's bytes so the user sees what is there: printable ASCII as
@@ -138,17 +139,17 @@ QString quoted(QByteArrayView text)
 qint16 parseField(QByteArrayView field, const QString &fileName, int line)
 {
     if (field.isEmpty())
-        failLine(fileName, line, tr("a number is missing"));
+        failLine(fileName, line, Texts::tr("a number is missing"));
     const char *first = field.data();
     const char *last = first + field.size();
     // from_chars takes a leading minus but no plus sign and no blanks.
     long long value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (end != last || (error != std::errc() && error != std::errc::result_out_of_range))
-        failLine(fileName, line, tr("%1 is not a whole number").arg(quoted(field)));
+        failLine(fileName, line, Texts::tr("%1 is not a whole number").arg(quoted(field)));
     if (error == std::errc::result_out_of_range || value < -32768 || value > 32767)
         failLine(fileName, line,
-                 tr("%1 is outside the range -32768 to 32767").arg(quoted(field)));
+                 Texts::tr("%1 is outside the range -32768 to 32767").arg(quoted(field)));
     return static_cast<qint16>(value);
 }
 
@@ -245,8 +246,11 @@ void writeAll(QFileDevice &file, const QString &fileName, const QByteArray &byte
 // Where neither is allowed the file stays this process's.
 void keepOwner(int fd, const struct stat &old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return;
+    // A cast to void does not quiet the warning that hardened builds give.
+    const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
+    Q_UNUSED(groupOnly)
 }
 
 void writeReplacing(const QString &fileName, const QByteArray &bytes, const struct stat *old)
@@ -306,7 +310,7 @@ QByteArray StatisticsFile::format(const GuessRecord &record)
 GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 {
     if (isUtf16(bytes))
-        failRead(fileName, tr("The file is in UTF-16; statistics files are plain ASCII text."));
+        failRead(fileName, Texts::tr("The file is in UTF-16; statistics files are plain ASCII text."));
     if (bytes.startsWith(Utf8ByteOrderMark))
         bytes = bytes.sliced(Utf8ByteOrderMark.size());
     GuessRecord record;
@@ -324,17 +328,17 @@ GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
         pos = next;
 
         if (text.isEmpty())
-            failLine(fileName, line, tr("the line is empty"));
+            failLine(fileName, line, Texts::tr("the line is empty"));
         if (text.contains('\r'))
-            failLine(fileName, line, tr("a line ends in CR alone instead of CR LF"));
+            failLine(fileName, line, Texts::tr("a line ends in CR alone instead of CR LF"));
         const qsizetype comma = text.indexOf(',');
         if (comma < 0)
-            failLine(fileName, line, tr("a guess and a target separated by a comma are expected"));
+            failLine(fileName, line, Texts::tr("a guess and a target separated by a comma are expected"));
         const QByteArrayView target = text.sliced(comma + 1);
         if (target.contains(','))
-            failLine(fileName, line, tr("there are more than two numbers"));
+            failLine(fileName, line, Texts::tr("there are more than two numbers"));
         if (record.Guesses.size() == GuessRecord::MaxRecords)
-            failRead(fileName, tr("The file holds more than %1 records, the most one document "
+            failRead(fileName, Texts::tr("The file holds more than %1 records, the most one document "
                                   "can hold.").arg(GuessRecord::MaxRecords));
         record.Guesses.append(parseField(text.first(comma), fileName, line));
         record.Targets.append(parseField(target, fileName, line));
@@ -355,7 +359,7 @@ GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity
     if (!S_ISREG(status.st_mode))
         failRead(fileName, notARegularFile());
     if (status.st_size > MaxFileBytes)
-        failRead(fileName, tr("The file is too large to be a statistics file."));
+        failRead(fileName, Texts::tr("The file is too large to be a statistics file."));
 
     // Every call is checked: a read that fails after some bytes came must
     // not pass for the end of the file.
@@ -367,7 +371,7 @@ GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity
         if (got < 0)
             failRead(fileName, qt_error_string(errno));
         if (got == 0)
-            failRead(fileName, tr("Only %1 of its %2 bytes could be read; it was changed while "
+            failRead(fileName, Texts::tr("Only %1 of its %2 bytes could be read; it was changed while "
                                   "it was being read.").arg(done).arg(size));
         done += got;
     }
@@ -376,7 +380,7 @@ GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity
     if (got < 0)
         failRead(fileName, qt_error_string(errno));
     if (got > 0)
-        failRead(fileName, tr("It grew while it was being read."));
+        failRead(fileName, Texts::tr("It grew while it was being read."));
 
     GuessRecord record = parse(bytes, fileName);
     if (identity)

@@ -13,7 +13,8 @@
 bool Filename::SaveFile()
 {
     return runFileDialog(CommonDialog::OverwritePrompt | CommonDialog::HideReadOnly,
-                         QStringLiteral("Save File As"), &CommonDialog::showSave);
+                         QCoreApplication::translate("Filename", "Save File As"),
+                         &CommonDialog::showSave);
 }
 
 bool Filename::OpenFile(const QString &FileToOpen)
@@ -37,7 +38,8 @@ QString Filename::Value() const { return m_value; }
 
 bool Filename::OpenFileByDialog()
 {
-    return runFileDialog(CommonDialog::FileMustExist, QStringLiteral("Open File"),
+    return runFileDialog(CommonDialog::FileMustExist,
+                         QCoreApplication::translate("Filename", "Open File"),
                          &CommonDialog::showOpen);
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/CommonDialog.h"
 
+#include <QCoreApplication>
+
 void applyStatisticsFileDialogSettings(CommonDialog &dialog)
 {
     dialog.setDefaultExt(QStringLiteral("zelv"));
-    dialog.setFilter(QStringLiteral("Zelvano files|*.zelv|All files|*.*"));
+    dialog.setFilter(QCoreApplication::translate("Filename", "Zelvano files|*.zelv|All files|*.*"));
 }

@@ -244,7 +244,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("NUL") << QByteArray("1,2\r\n3\0004,5\r\n", 14) << "\"3\\04\"";
+        QTest::newRow("NUL") << QByteArrayLiteral("1,2\r\n3\0004,5\r\n") << "\"3\\04\"";
         QTest::newRow("tab") << QByteArray("1\t,2\r\n") << "\"1\\t\"";
         QTest::newRow("UTF-8 letter") << QByteArray("\xC3\xA9,2\r\n") << "\"\\xC3\\xA9\"";
         QTest::newRow("byte above 127") << QByteArray("1,\xEF\r\n") << "\"\\xEF\"";

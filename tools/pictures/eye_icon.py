@@ -1,5 +1,7 @@
-"""The eye icon: one human eye drawn from simple curves in a unit square,
-sampled at the icon's sizes and reduced to the standard 16 colours."""
+"""The eye icon: one human eye drawn from simple curves in a unit square.
+The window icon samples it at 16 and 32 pixels in the standard 16 colours;
+the desktop's larger icons sample it smoothed, and eye_svg traces the same
+curves as vector paths."""
 
 import math
 
@@ -45,10 +47,20 @@ def _bulge(t, power):
     return max(0.0, 1.0 - t * t) ** power
 
 
-class _Eye:
-    def __init__(self, style, size):
+# The icon's colours as RGB, by their index in the standard 16 colours.
+RGB = {BLACK: (0, 0, 0), NAVY: (0, 0, 128), SILVER: (192, 192, 192),
+       GREY: (128, 128, 128), BLUE: (0, 0, 255), WHITE: (255, 255, 255),
+       HIGHLIGHT: (255, 255, 255)}
+
+# Lines are one pixel wide up to this size and keep that share of the side
+# above it, so a large icon looks like the 32 pixel one, only smoother.
+LINE_SIZE = 32
+
+
+class Eye:
+    def __init__(self, style, size=LINE_SIZE):
         self.style = style
-        self.line = 1.0 / size
+        self.line = 1.0 / min(size, LINE_SIZE)
         self.opening_top = self._curve(-style.upper_lid, 0.9)
         self.opening_bottom = self._curve(style.lower_lid, 1.0)
         self.skin_top = self._curve(-(style.upper_lid + style.upper_skin), 0.6)
@@ -69,20 +81,28 @@ class _Eye:
         below.at = at
         return below
 
-    def _on_lash(self, u, v):
+    def lashes(self):
+        """Each lash as its root on the lid's skin and its direction, whose
+        length is the lash's length."""
         style = self.style
-        width = self.line * 0.5
         for i in range(style.lashes):
             t = ((i + 0.5) / style.lashes - 0.5) * style.lash_spread
             root_u = 0.5 + t * style.half_width
-            root_v = self.skin_top.at(root_u)
             angle = -math.pi / 2 + t * style.lash_tilt
-            du = style.lash_length * math.cos(angle)
-            dv = style.lash_length * math.sin(angle)
-            along = ((u - root_u) * du + (v - root_v) * dv) / style.lash_length ** 2
+            yield ((root_u, self.skin_top.at(root_u)),
+                   (style.lash_length * math.cos(angle), style.lash_length * math.sin(angle)))
+
+    def lash_half_width(self, along):
+        """Half the width of a lash at a share of its length from the root."""
+        return self.line * 0.5 * (1.0 - 0.5 * along)
+
+    def _on_lash(self, u, v):
+        length = self.style.lash_length
+        for (root_u, root_v), (du, dv) in self.lashes():
+            along = ((u - root_u) * du + (v - root_v) * dv) / length ** 2
             if 0.0 <= along <= 1.0:
-                across = abs((u - root_u) * dv - (v - root_v) * du) / style.lash_length
-                if across < width * (1.0 - 0.5 * along):
+                across = abs((u - root_u) * dv - (v - root_v) * du) / length
+                if across < self.lash_half_width(along):
                     return True
         return False
 
@@ -123,7 +143,7 @@ class _Eye:
 
 def paint(size, style, subsamples=8):
     """Returns (indices, transparent) for a size x size image."""
-    eye = _Eye(style, size)
+    eye = Eye(style, size)
     indices = []
     transparent = []
     for row in range(size):
@@ -140,3 +160,27 @@ def paint(size, style, subsamples=8):
             transparent.append(winner is OUTSIDE)
             indices.append(BLACK if winner is OUTSIDE else winner)
     return indices, transparent
+
+
+def paint_smooth(size, style, subsamples=4):
+    """Returns the eye as a list of size x size RGBA tuples, row by row:
+    every sample counts the same, so edges are smoothed instead of voted."""
+    eye = Eye(style, size)
+    pixels = []
+    count = subsamples * subsamples
+    for row in range(size):
+        for column in range(size):
+            red = green = blue = opaque = 0
+            for sy in range(subsamples):
+                for sx in range(subsamples):
+                    colour = eye.colour((column + (sx + 0.5) / subsamples) / size,
+                                        (row + (sy + 0.5) / subsamples) / size)
+                    if colour is not OUTSIDE:
+                        r, g, b = RGB[colour]
+                        red, green, blue, opaque = red + r, green + g, blue + b, opaque + 1
+            if opaque:
+                pixels.append((round(red / opaque), round(green / opaque),
+                               round(blue / opaque), round(255 * opaque / count)))
+            else:
+                pixels.append((0, 0, 0, 0))
+    return pixels

@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Paints the pictures built into Zelvano and writes them into the source
-tree. Every run produces the same files: all randomness is seeded."""
+tree. Every run produces the same files: all randomness is seeded.
+
+The pictures are the project's own work, made by these scripts alone, and are
+licensed like the rest of Zelvano under GPL-3.0-or-later."""
 
 import os
 import sys
@@ -12,12 +15,22 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 import card_back  # noqa: E402
 import card_shape  # noqa: E402
 import eye_icon  # noqa: E402
+import eye_svg  # noqa: E402
 import gif  # noqa: E402
 import ico  # noqa: E402
 import lake  # noqa: E402
 import target_card  # noqa: E402
 
-SOURCE = os.path.normpath(os.path.join(HERE, "..", "..", "src"))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+SOURCE = os.path.join(ROOT, "src")
+DESKTOP_ICONS = os.path.join(ROOT, "packaging", "icons")
+
+# Sizes of the desktop's icons. The 16 and 32 pixel ones are the window
+# icon's own images; up to 24 pixels the eye keeps the window icon's crisp
+# 16 colours, from 48 pixels on its edges are smoothed.
+ICO_SIZES = (16, 32)
+CRISP_SIZES = (22, 24)
+SMOOTH_SIZES = (48, 64, 128, 256)
 
 
 def make_icon(path):
@@ -26,14 +39,29 @@ def make_icon(path):
 
 
 def make_desktop_icons(ico_path):
-    """The icon's images as PNG files, for the desktop's icon theme."""
+    """The eye at every size of the desktop's icon theme, and scalable."""
     from PIL import Image
-    for size in (16, 32):
+
+    def save(image, size):
+        image.save(os.path.join(DESKTOP_ICONS, "eye-%d.png" % size), "PNG", optimize=True)
+
+    for size in ICO_SIZES:
         with Image.open(ico_path) as icon:
             icon.size = (size, size)
             icon.load()
-            png = os.path.join(os.path.dirname(ico_path), "eye-%d.png" % size)
-            icon.convert("RGBA").save(png, "PNG", optimize=True)
+            save(icon.convert("RGBA"), size)
+    for size in CRISP_SIZES:
+        indices, transparent = eye_icon.paint(size, eye_icon.SMALL)
+        image = Image.new("RGBA", (size, size))
+        image.putdata([(0, 0, 0, 0) if clear else eye_icon.RGB[index] + (255,)
+                       for index, clear in zip(indices, transparent)])
+        save(image, size)
+    for size in SMOOTH_SIZES:
+        image = Image.new("RGBA", (size, size))
+        image.putdata(eye_icon.paint_smooth(size, eye_icon.LARGE))
+        save(image, size)
+    with open(os.path.join(DESKTOP_ICONS, "eye.svg"), "w", encoding="utf-8") as file:
+        file.write(eye_svg.svg(eye_icon.LARGE))
 
 
 def make_card(path, painter):
