@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // The main window on a real X display: what the user sees of the table, the
 // cards and the score before the first guess.
@@ -119,8 +120,9 @@ void WindowOnScreenTest::statusBarTextsNeverCutOrOverlap_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("tries"); // all of them hits: the widest texts
 
-    // fr_FR groups digits with a narrow no-break space, wider than a comma.
-    for (const char *locale : {"en_US", "fr_FR"}) {
+    // fr_FR groups digits with a narrow no-break space; de_DE brings the
+    // program's German labels.
+    for (const char *locale : {"en_US", "fr_FR", "de_DE"}) {
         for (int tries : {0, 9999, 10000, 32766})
             QTest::addRow("%s, %d", locale, tries) << QString::fromLatin1(locale) << tries;
     }
@@ -131,6 +133,12 @@ void WindowOnScreenTest::statusBarTextsNeverCutOrOverlap()
     QFETCH(QString, locale);
     QFETCH(int, tries);
     QLocale::setDefault(QLocale(locale));
+    // Installed for this case only, where the program has a translation.
+    QTranslator translation;
+    if (translation.load(QLocale(), QStringLiteral("zelvano"), QStringLiteral("_"),
+                         QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(&translation);
+    QCOMPARE(translation.isEmpty(), locale != QLatin1String("de_DE"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hits.zelv"));
     QVERIFY(TestFiles::write(path, QByteArray("1,1\r\n").repeated(tries)));
