@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          fonts-liberation fonts-dejavu-core)
+          libxcb1-dev fonts-liberation fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
     packages+=(xvfb xauth xdotool openbox wmctrl imagemagick x11-utils librsvg2-bin
                dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0

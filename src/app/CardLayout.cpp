@@ -72,7 +72,31 @@ PictureButton *Frame::createCard(int index)
 void Frame::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    followFrame();
     Form_Resize();
+}
+
+void Frame::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    followFrame();
+}
+
+void Frame::followFrame()
+{
+    // The window manager puts its frame around the window only once it is
+    // shown, and some take its sides away while they maximise it; a frame
+    // that reads 0 wide is not taken for the window's own.
+    const int extra = frameGeometry().width() - width();
+    if (!isVisible() || extra <= 0 || extra == m_frameExtraWidth || CardCount() == 0)
+        return;
+    const bool firstFrame = m_frameExtraWidth == 0;
+    m_frameExtraWidth = extra;
+    // The width limit, and the start-up centring, counted the outer width
+    // without the frame: both again, with it.
+    Form_Resize();
+    if (firstFrame)
+        CenterOnScreen();
 }
 
 void Frame::Form_Resize()
@@ -82,6 +106,9 @@ void Frame::Form_Resize()
     // The minimum width is for the window in its normal state only.
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const qint32 m = MinimumWidth();
+        // The window manager learns the limit too, so a drag stops there
+        // instead of cutting the row until the mouse button is released.
+        setMinimumWidth(qMax(0, Twips::toPixels(static_cast<float>(m)) - m_frameExtraWidth));
         if (outerWidth() < static_cast<float>(m))
             setOuterWidth(static_cast<float>(m));
     }
@@ -127,6 +154,5 @@ void Frame::CenterOnScreen()
 
 void Frame::setOuterWidth(float twips)
 {
-    const int frameExtra = frameGeometry().width() - width();
-    resize(Twips::toPixels(twips) - frameExtra, height());
+    resize(Twips::toPixels(twips) - m_frameExtraWidth, height());
 }

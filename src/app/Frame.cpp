@@ -16,6 +16,7 @@
 #include "platform/Twips.h"
 #include "VersionInfo.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
@@ -86,6 +87,9 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(RevealMilliseconds);
+    // The default timer may be 5 % late or early; the reveal is to last its
+    // 750 ms to the eye.
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Frame::Timer1_Timer);
 
     ProgressBar1 = new QProgressBar(m_table);
@@ -132,6 +136,18 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 
 Frame::~Frame() = default;
 
+void Frame::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Window managers may offer maximise and full screen although the window
+    // asks for neither; whoever asked, the window goes back to its size.
+    const Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & refused)
+        setWindowState(windowState() & ~refused);
+}
+
 ::Document *Frame::Document() const
 {
     return m_document.get();
@@ -159,7 +175,7 @@ quint8 Frame::CardCount() const
 
 float Frame::outerWidth() const
 {
-    return Twips::fromPixels(frameGeometry().width());
+    return Twips::fromPixels(width() + m_frameExtraWidth);
 }
 
 float Frame::clientWidth() const

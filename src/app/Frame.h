@@ -67,14 +67,18 @@ public:
     QAction *mnu_HelpBar = nullptr;
     QAction *mnu_AppAbout = nullptr;
 
-    // Window size and place in twips; the outer width includes the frame.
+    // Window size and place in twips; the outer width includes the window
+    // manager's frame once it is known.
     float outerWidth() const;
     float clientWidth() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     // Start-up and the turn cycle.
@@ -82,6 +86,7 @@ private:
     void Card_Click(qint16 Index);
     void Timer1_Timer();
     quint8 DrawTarget();
+    bool isRepeat(const QKeyEvent &event) const;
     // Opens FileToOpen (empty: the open dialog) into the current document,
     // or starts a new untitled one when nothing could be opened.
     void openOrStartNew(const QString &FileToOpen);
@@ -91,6 +96,7 @@ private:
     void CenterProgressBar();
     void CenterOnScreen();
     void setOuterWidth(float twips);
+    void followFrame();
     PictureButton *createCard(int index);
 
     // Score display.
@@ -136,6 +142,12 @@ private:
     QWidget *m_table = nullptr;
     std::map<int, PictureButton *> m_cards;
     quint8 m_cardCount = 0;
+    struct KeyRelease
+    {
+        int key = 0;
+        quint64 timestamp = 0;
+    } m_lastKeyRelease;
+    int m_frameExtraWidth = 0; // pixels the window manager's frame adds
     quint8 TargetCard = 0;
     quint8 m_targetDrawnFrom = 0; // the card count TargetCard was drawn from
     quint8 m_sittingCards = 0;

@@ -2,9 +2,12 @@
 
 #include "platform/DialogFont.h"
 #include "platform/Format.h"
+#include "platform/DialogWindowHints.h"
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,12 +28,15 @@ QString odds(int count)
 
 NumberOfCards::NumberOfCards(QWidget *parent)
     // A title bar with the caption only: no system menu, close box or
-    // minimise and maximise buttons.
+    // minimise and maximise buttons; X11 window managers are asked in
+    // showEvent.
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(tr("Choose Number of Cards"));
+    // An explicit empty icon: otherwise the main window's icon is inherited.
+    setWindowIcon(QIcon());
     setFont(dialogFont());
     setFixedSize(Twips::toPixels(6270), Twips::toPixels(2295));
 
@@ -99,9 +105,29 @@ void NumberOfCards::reject()
 
 void NumberOfCards::showEvent(QShowEvent *event)
 {
+    // Reopens where it was. Left to itself, the window system would take the
+    // inner position for the frame's and open it a title bar lower each time.
+    if (m_lastFramePosition)
+        move(*m_lastFramePosition);
+    requestPlainDialogWindow(*this);
     // Before the dialog is drawn, so the user never sees a stale selection.
     Form_Activate();
     QDialog::showEvent(event);
+}
+
+void NumberOfCards::hideEvent(QHideEvent *event)
+{
+    m_lastFramePosition = frameGeometry().topLeft();
+    QDialog::hideEvent(event);
+}
+
+void NumberOfCards::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers minimise a dialog that asks for no minimise
+    // button, taking its main window along; it comes back at once.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 void NumberOfCards::Form_Activate()

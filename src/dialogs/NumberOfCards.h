@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <map>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -32,6 +33,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Form_Activate();
@@ -49,4 +52,6 @@ private:
 
     quint8 m_value = 0;
     bool m_ok = false;
+    // Where the window manager's frame stood when the dialog last hid.
+    std::optional<QPoint> m_lastFramePosition;
 };

@@ -4,31 +4,43 @@
 #include "Error.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTextDocument>
+
+namespace {
+// Room between a panel's sunken edge and its text.
+constexpr int TextPadding = 2;
+// Between neighbouring panels, so each reads as a box of its own.
+constexpr int PanelGap = 2;
+}
 
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent)
 {
+    // The grip would cover the last panel; the window's frame resizes it.
+    setSizeGripEnabled(false);
 }
 
 void StatusBar::addPanel(const QString &key, const QString &text, float width, float minWidth)
 {
+    // The panels are placed by arrangePanels, not by the status bar's own
+    // layout, which squeezes its widgets into each other when short of room.
     auto *label = new QLabel(text, this);
     label->setObjectName(key);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // A panel is at least as wide as its width; a text that needs more room
-    // (a wider font than the one the widths were made for) widens it rather
-    // than being cut.
-    label->setMinimumWidth(Twips::toPixels(qMax(width, minWidth)));
-    addWidget(label);
+    label->setIndent(0);
+    label->setContentsMargins(TextPadding, 0, TextPadding, 0);
     m_panels.append(label);
-    if (key.isEmpty())
-        return;
-    // A label panel is read as part of the value panel after it.
-    if (QLabel *caption = captionPanel(label))
-        Accessibility::hide(caption);
-    setPanelText(key, text);
+    m_designWidths.append(Twips::toPixels(qMax(width, minWidth)));
+    if (!key.isEmpty()) {
+        // A label panel is read as part of the value panel after it.
+        if (QLabel *caption = captionPanel(label))
+            Accessibility::hide(caption);
+        setPanelText(key, text);
+    }
+    arrangePanels();
+    label->show();
 }
 
 QSize StatusBar::minimumSizeHint() const
@@ -60,6 +72,34 @@ void StatusBar::setPanelText(const QString &key, const QString &text)
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
     Accessibility::setName(label, (caption.trimmed() + QLatin1Char(' ') + text).trimmed());
+    arrangePanels();
+}
+
+void StatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    arrangePanels();
+}
+
+void StatusBar::changeEvent(QEvent *event)
+{
+    QStatusBar::changeEvent(event);
+    // Another font or style changes what the texts need.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        arrangePanels();
+}
+
+void StatusBar::arrangePanels()
+{
+    int left = 0;
+    for (qsizetype i = 0; i < m_panels.size(); ++i) {
+        QLabel *label = m_panels.at(i);
+        const int edges = label->width() - label->contentsRect().width();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + edges;
+        const int width = qMax(m_designWidths.at(i), needed);
+        label->setGeometry(left, 0, width, height());
+        left += width + PanelGap;
+    }
 }
 
 QLabel *StatusBar::captionPanel(const QLabel *valuePanel) const

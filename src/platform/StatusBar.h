@@ -5,8 +5,12 @@
 
 class QLabel;
 
-// A status bar of text panels in a row; panels with a key can be reached by
-// it. A panel without a key right before a keyed one is its label: assistive
+// A status bar of text panels in a row from its left edge; panels with a key
+// can be reached by it. A panel is as wide as its design width, or wider
+// when its text needs more room, so no text is ever cut or drawn over
+// another. Panels keep their places whatever the window's width: a window
+// narrower than the row cuts the last panels off at its right edge.
+// A panel without a key right before a keyed one is its label: assistive
 // technology reads the pair as one text, the label and the value.
 class StatusBar : public QStatusBar
 {
@@ -26,14 +30,19 @@ public:
     // screen readers.
     void setPanelDescription(const QString &key, const QString &text);
 
-    // The panels never make the window wider: a window narrower than the
-    // panels cuts them off at its right edge.
+    // The panels never make the window wider.
     QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QLabel *panel(const QString &key) const;
+    void arrangePanels();
     // The keyless label panel right before a value panel, if there is one.
     QLabel *captionPanel(const QLabel *valuePanel) const;
 
     QVector<QLabel *> m_panels;
+    QVector<int> m_designWidths; // pixels, by position
 };

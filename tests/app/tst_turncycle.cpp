@@ -5,6 +5,8 @@
 #include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +43,8 @@ private slots:
     void changingTheCountKeepsTheTargetInPlay();
     void seedsOnceAtStart();
     void digitKeysPlayLikeClicks();
+    void aHeldDigitKeyIsOneGuess_data();
+    void aHeldDigitKeyIsOneGuess();
 };
 
 void TurnCycleTest::startsWithTwoFaceDownCardsAndZeros()
@@ -173,6 +177,35 @@ void TurnCycleTest::digitKeysPlayLikeClicks()
     QCOMPARE(recordPairs(*f.frame->Document()), QByteArray("2,2 1,1"));
     QCOMPARE(f.beeper->beeps, 2);
     QVERIFY(showsPicture(f.frame->Card(2), f.frame->CircleCard));
+}
+
+void TurnCycleTest::aHeldDigitKeyIsOneGuess_data()
+{
+    // Key events on the 1 key: "press", "repeat" (a press the platform
+    // marks as repeated) or "release", each at a time in milliseconds.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("guesses");
+    QTest::newRow("repeats marked") << "press@100 repeat@630 repeat@670 release@700" << 1;
+    QTest::newRow("X11 repeats: release and press at one moment")
+        << "press@100 release@630 press@630 release@670 press@670 release@700" << 1;
+    QTest::newRow("two presses") << "press@100 release@200 press@300 release@400" << 2;
+    QTest::newRow("events without a time") << "press@0 release@0 press@0 release@0" << 2;
+}
+
+void TurnCycleTest::aHeldDigitKeyIsOneGuess()
+{
+    QFETCH(QString, events);
+    QFETCH(int, guesses);
+    FrameFixture f;
+    f.start();
+    for (const QString &event : events.split(QLatin1Char(' '))) {
+        const QString kind = event.section(QLatin1Char('@'), 0, 0);
+        QKeyEvent key(kind == QLatin1String("release") ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_1,
+                      Qt::NoModifier, QStringLiteral("1"), kind == QLatin1String("repeat"));
+        key.setTimestamp(event.section(QLatin1Char('@'), 1).toULongLong());
+        QApplication::sendEvent(f.frame.get(), &key);
+    }
+    QCOMPARE(f.frame->Document()->guessRecord().Guesses.size(), guesses);
 }
 
 QTEST_MAIN(TurnCycleTest)

@@ -6,13 +6,18 @@
 #include <QScreen>
 #include <QTest>
 
-QString Desktop::xdotool(const QStringList &arguments)
+QString Desktop::run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(10000) || process.exitCode() != 0)
         return QString();
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QString Desktop::xdotool(const QStringList &arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
 }
 
 qulonglong Desktop::findWindow(qint64 pid, const QString &title, int timeoutMs)
@@ -39,21 +44,37 @@ QString Desktop::windowTitle(qulonglong window)
 QRect Desktop::windowGeometry(qulonglong window)
 {
     QRect rect;
-    const QString shell = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                   QString::number(window)});
-    for (const QString &line : shell.split(QLatin1Char('\n'))) {
-        const QString name = line.section(QLatin1Char('='), 0, 0);
-        const int value = line.section(QLatin1Char('='), 1).toInt();
-        if (name == QLatin1String("X"))
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    for (const QString &line : info.split(QLatin1Char('\n'))) {
+        const QString name = line.section(QLatin1Char(':'), 0, 0).trimmed();
+        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (name == QLatin1String("Absolute upper-left X"))
             rect.moveLeft(value);
-        else if (name == QLatin1String("Y"))
+        else if (name == QLatin1String("Absolute upper-left Y"))
             rect.moveTop(value);
-        else if (name == QLatin1String("WIDTH"))
+        else if (name == QLatin1String("Width"))
             rect.setWidth(value);
-        else if (name == QLatin1String("HEIGHT"))
+        else if (name == QLatin1String("Height"))
             rect.setHeight(value);
     }
     return rect;
+}
+
+QRect Desktop::frameGeometry(qulonglong window)
+{
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QStringList extents =
+        property(window, QStringLiteral("_NET_FRAME_EXTENTS")).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    const QRect inner = windowGeometry(window);
+    if (extents.size() != 4)
+        return inner;
+    return inner.adjusted(-extents.at(0).toInt(), -extents.at(2).toInt(), extents.at(1).toInt(),
+                          extents.at(3).toInt());
+}
+
+QString Desktop::property(qulonglong window, const QString &name)
+{
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name});
 }
 
 bool Desktop::windowVisible(qulonglong window)
@@ -91,6 +112,14 @@ QImage Desktop::grabScreen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QRgb Desktop::pixelAt(QPoint screenPoint)
+{
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, screenPoint.x(), screenPoint.y(), 1, 1)
+                             .toImage();
+    return image.isNull() ? 0 : QColor(image.pixel(0, 0)).rgb();
+}
+
 QRect Desktop::screenGeometry()
 {
     return QGuiApplication::primaryScreen()->geometry();
@@ -118,12 +147,7 @@ qint64 RunningProgram::pid() const
 
 qulonglong RunningProgram::mainWindow(const QString &title)
 {
-    const qulonglong window = Desktop::findWindow(pid(), title);
-    // There is no window manager to give a new window the keyboard, as a
-    // desktop would; the user clicking into it does the same.
-    if (window)
-        Desktop::focus(window);
-    return window;
+    return Desktop::findWindow(pid(), title);
 }
 
 bool RunningProgram::waitForExit(int timeoutMs)

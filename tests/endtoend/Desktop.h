@@ -10,19 +10,26 @@
 // it through screenshots. Nothing here reaches into the program under test.
 namespace Desktop {
 
-// Runs xdotool; returns its standard output, trimmed ("" when it failed).
+// Runs a command-line tool (xdotool, xprop, wmctrl ...); returns its
+// standard output, trimmed ("" when it failed).
+QString run(const QString &program, const QStringList &arguments);
 QString xdotool(const QStringList &arguments);
 
 // The first visible window of the process whose title contains `title`,
 // waiting up to `timeoutMs` for it. 0 when none appeared.
 qulonglong findWindow(qint64 pid, const QString &title, int timeoutMs = 10000);
 QString windowTitle(qulonglong window);
+// The window's inner area on the screen, and the same with the window
+// manager's frame around it.
 QRect windowGeometry(qulonglong window);
+QRect frameGeometry(qulonglong window);
+// A property of the window as xprop shows it, "NAME(TYPE) = value".
+QString property(qulonglong window, const QString &name);
 // True while the window exists and is mapped.
 bool windowVisible(qulonglong window);
 
-// Gives the window the keyboard. There is no window manager on the test
-// display to do it when a window opens, as a desktop would.
+// Gives the window the keyboard, as a click into it would; the window
+// manager does so by itself for a window that has just opened.
 void focus(qulonglong window);
 void clickAt(QPoint screenPoint);
 // Keys in xdotool's names, one after the other: "alt+f", "Down Return".
@@ -30,6 +37,8 @@ void key(const QString &keys);
 void typeText(const QString &text);
 
 QImage grabScreen();
+// One pixel of the screen, read quickly enough to time what it shows.
+QRgb pixelAt(QPoint screenPoint);
 QRect screenGeometry();
 
 } // namespace Desktop
@@ -42,7 +51,7 @@ public:
     ~RunningProgram();
 
     qint64 pid() const;
-    // The main window, once its title contains `title`, with the keyboard.
+    // The main window, once its title contains `title`.
     qulonglong mainWindow(const QString &title = QStringLiteral(" - Zelvano"));
     // Waits for the program to end; true when it ended in time.
     bool waitForExit(int timeoutMs = 10000);

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,13 +79,11 @@ void clickCard(const TableView &view, int index)
     Desktop::clickAt(view.cards.at(index).center());
 }
 
-// Waits until the program shows a window whose title contains `title`, and
-// gives it the keyboard, as a window manager would.
+// Waits until the program shows a window whose title contains `title`; the
+// window manager gives it the keyboard.
 qulonglong waitForWindow(RunningProgram &program, const QString &title)
 {
     const qulonglong window = Desktop::findWindow(program.pid(), title, 10000);
-    if (window)
-        Desktop::focus(window);
     // A person reads the window before typing; the program is then ready.
     QTest::qWait(300);
     return window;
@@ -96,6 +95,36 @@ void menuCommand(const QString &menuKey, const QString &itemKey)
     Desktop::key(QStringLiteral("alt+") + menuKey);
     QTest::qWait(300);
     Desktop::key(itemKey);
+}
+
+// The window, frame included, stands in the middle of the screen's width
+// (to the half pixel that an odd width leaves).
+bool centredAcross(const QRect &frame)
+{
+    const int leftMargin = frame.left();
+    const int rightMargin = Desktop::screenGeometry().width() - 1 - frame.right();
+    return qAbs(leftMargin - rightMargin) <= 1;
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The guesses a saved document holds, saved under `path` by the menu.
+int savedGuesses(RunningProgram &program, const QString &path)
+{
+    menuCommand(QStringLiteral("f"), QStringLiteral("s"));
+    if (!waitForWindow(program, QStringLiteral("Save File As")))
+        return -1;
+    Desktop::typeText(path);
+    Desktop::key(QStringLiteral("Return"));
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(path) && timer.elapsed() < 5000)
+        QTest::qWait(50);
+    QTest::qWait(200);
+    return int(TestFiles::read(path).count('\n'));
 }
 
 } // namespace
@@ -112,6 +141,12 @@ private slots:
     void closingWithUnsavedChangesAsks();
     void anUnreadableFileIsReportedAndLeftAlone();
     void helpWindowsCloseWithEnterAndEsc();
+    void maximiseAndFullScreenLeaveTheSize_data();
+    void maximiseAndFullScreenLeaveTheSize();
+    void aDragStopsAtTheRowsWidth();
+    void theRevealLastsThreeQuartersOfASecond();
+    void numberOfCardsTitleBar();
+    void aHeldDigitKeyIsOneGuess();
 };
 
 void EndToEndTest::startsWithAnUntitledDocumentAndTwoCards()
@@ -134,8 +169,8 @@ void EndToEndTest::startsWithAnUntitledDocumentAndTwoCards()
     const int rightMargin = view.window.right() - view.cards.last().right();
     QVERIFY2(qAbs(leftMargin - rightMargin) <= 1, qPrintable(QStringLiteral("%1 %2").arg(leftMargin).arg(rightMargin)));
     QCOMPARE(view.cards.at(1).left() - view.cards.at(0).right() - 1, 300 / TwipsPerPixel);
-    const QRect screen = Desktop::screenGeometry();
-    QVERIFY(qAbs(view.window.left() - (screen.width() - view.window.width()) / 2) <= 1);
+    const QRect frame = Desktop::frameGeometry(window);
+    QVERIFY2(centredAcross(frame), qPrintable(describe(frame)));
 }
 
 void EndToEndTest::playAndSaveRecordsEveryClick()
@@ -215,9 +250,9 @@ void EndToEndTest::numberOfCardsByKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 5, 5000);
     QTest::qWait(300);
     const TableView five = TableView::look(window);
-    QVERIFY(five.window.width() * TwipsPerPixel >= 12175 - TwipsPerPixel);
-    const QRect screen = Desktop::screenGeometry();
-    QVERIFY(qAbs(five.window.left() - (screen.width() - five.window.width()) / 2) <= 1);
+    const QRect fiveFrame = Desktop::frameGeometry(window);
+    QCOMPARE(fiveFrame.width(), qRound(12175.0 / TwipsPerPixel));
+    QVERIFY2(centredAcross(fiveFrame), qPrintable(describe(fiveFrame)));
     for (int i = 0; i < 5; ++i)
         QVERIFY(five.greenCorners(i));
 
@@ -290,6 +325,184 @@ void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
         }
     }
     QVERIFY(Desktop::windowVisible(window));
+}
+
+void EndToEndTest::maximiseAndFullScreenLeaveTheSize_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("maximise from another program") << QStringLiteral("add,maximized_vert,maximized_horz");
+    QTest::newRow("full screen from another program") << QStringLiteral("add,fullscreen");
+    QTest::newRow("double click on the title bar") << QString();
+}
+
+void EndToEndTest::maximiseAndFullScreenLeaveTheSize()
+{
+    QFETCH(QString, request);
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    const QString id = QString::number(window);
+    // Off the centre first, so the centring afterwards shows.
+    Desktop::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), id,
+                                            QStringLiteral("-e"), QStringLiteral("0,40,60,-1,-1")});
+    QTRY_VERIFY_WITH_TIMEOUT(Desktop::frameGeometry(window).left() < 100, 5000);
+    QTest::qWait(300);
+    const QRect before = Desktop::frameGeometry(window);
+
+    if (request.isEmpty()) {
+        const QPoint titleBar(before.left() + 100, Desktop::windowGeometry(window).top() - 8);
+        Desktop::xdotool({QStringLiteral("mousemove"), QString::number(titleBar.x()), QString::number(titleBar.y()),
+                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                          QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    } else {
+        Desktop::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), id,
+                                                QStringLiteral("-b"), request});
+    }
+    QTest::qWait(1000); // the window manager's change and the window's answer
+    const QString state = Desktop::property(window, QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(!state.contains(QLatin1String("MAXIMIZED")) && !state.contains(QLatin1String("FULLSCREEN")),
+             qPrintable(state));
+    QCOMPARE(describe(Desktop::frameGeometry(window)), describe(before));
+
+    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
+    QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
+    Desktop::key(QStringLiteral("Down Return"));
+    QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 3, 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(centredAcross(Desktop::frameGeometry(window)),
+                              qPrintable(describe(Desktop::frameGeometry(window))), 5000);
+}
+
+void EndToEndTest::aDragStopsAtTheRowsWidth()
+{
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+    const QRect start = Desktop::frameGeometry(window);
+    // The frame's lower right corner, dragged far to the left and held there.
+    const QPoint corner = start.bottomRight() - QPoint(1, 2);
+    Desktop::xdotool({QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y()),
+                      QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 5; ++step) {
+        QTest::qWait(100);
+        Desktop::xdotool({QStringLiteral("mousemove"), QString::number(corner.x() - 60 * step),
+                          QString::number(corner.y())});
+    }
+    QTest::qWait(500);
+    const int minimumWidth = qRound(5470.0 / TwipsPerPixel); // two cards, frame included
+    const QRect held = Desktop::frameGeometry(window);
+    const TableView view = TableView::look(window);
+    Desktop::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QCOMPARE(held.width(), minimumWidth);
+    QCOMPARE(view.cards.size(), 2);
+    for (const QRect &card : view.cards)
+        QCOMPARE(card.width(), CardWidth);
+    QTest::qWait(300);
+    QCOMPARE(Desktop::frameGeometry(window).width(), minimumWidth);
+}
+
+void EndToEndTest::theRevealLastsThreeQuartersOfASecond()
+{
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+    const TableView view = TableView::look(window);
+    QCOMPARE(view.cards.size(), 2);
+    // A point on the ring of the target picture, on card 1.
+    const QPoint ring = view.cards.first().topLeft() + QPoint(64 + 32, 99);
+    const auto ringShown = [&] { return Desktop::pixelAt(ring) == RingGreen; };
+
+    // Card 1 until it is the target; the ring is timed from the first look
+    // that shows it to the first that does not.
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        QProcess click;
+        click.start(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(view.cards.first().center().x()),
+                     QString::number(view.cards.first().center().y()), QStringLiteral("click"),
+                     QStringLiteral("1")});
+        QElapsedTimer clock;
+        clock.start();
+        while (!ringShown() && clock.elapsed() < 1000) {
+        }
+        if (!ringShown()) {
+            click.waitForFinished();
+            continue; // a miss
+        }
+        clock.restart();
+        while (ringShown() && clock.elapsed() < 3000) {
+        }
+        const qint64 shown = clock.elapsed();
+        click.waitForFinished();
+        QVERIFY2(qAbs(shown - 750) <= 10, qPrintable(QStringLiteral("the ring showed for %1 ms").arg(shown)));
+        return;
+    }
+    QFAIL("30 clicks on card 1 and never a hit");
+}
+
+void EndToEndTest::numberOfCardsTitleBar()
+{
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+
+    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
+    const qulonglong dialog = waitForWindow(program, QStringLiteral("Choose Number of Cards"));
+    QVERIFY(dialog);
+    QVERIFY(Desktop::property(dialog, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                .startsWith(QLatin1String("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG")));
+    QCOMPARE(Desktop::property(dialog, QStringLiteral("WM_TRANSIENT_FOR")).section(QLatin1Char('#'), 1).trimmed().toULongLong(nullptr, 16),
+             window);
+    QVERIFY(!Desktop::property(dialog, QStringLiteral("_NET_WM_ICON")).contains(QLatin1Char('=')));
+    QVERIFY(Desktop::property(dialog, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+    // Flags, functions, decorations: the window may be moved, not resized,
+    // minimised, maximised or closed from the title bar, which shows a
+    // border and the caption without menu or buttons.
+    const QStringList motif = Desktop::property(dialog, QStringLiteral("_MOTIF_WM_HINTS"))
+                                  .section(QLatin1Char('='), 1)
+                                  .split(QLatin1Char(','));
+    QCOMPARE(motif.size(), 5);
+    const auto field = [&](int i) { return motif.at(i).trimmed().toUInt(nullptr, 16); };
+    QCOMPARE(field(0), 0x3u);
+    QCOMPARE(field(1), 0x4u);
+    QCOMPARE(field(2), 0xau);
+
+    // A window manager that minimises it anyway gets it back at once, and
+    // the main window with it.
+    Desktop::xdotool({QStringLiteral("windowminimize"), QString::number(dialog)});
+    QTest::qWait(1000);
+    QVERIFY(Desktop::windowVisible(dialog));
+    QVERIFY(Desktop::windowVisible(window));
+
+    // Closed by the window manager it is cancelled; shown again, it opens
+    // where it was.
+    const QRect first = Desktop::frameGeometry(dialog);
+    Desktop::key(QStringLiteral("Down Down"));
+    Desktop::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(dialog)});
+    QTRY_VERIFY_WITH_TIMEOUT(!Desktop::windowVisible(dialog), 5000);
+    QTest::qWait(300);
+    QCOMPARE(TableView::look(window).cards.size(), 2);
+    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
+    const qulonglong again = waitForWindow(program, QStringLiteral("Choose Number of Cards"));
+    QVERIFY(again);
+    QCOMPARE(describe(Desktop::frameGeometry(again)), describe(first));
+    Desktop::key(QStringLiteral("Escape"));
+}
+
+void EndToEndTest::aHeldDigitKeyIsOneGuess()
+{
+    QTemporaryDir dir;
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QTest::qWait(300);
+    // Held long enough for the keyboard to repeat it many times.
+    Desktop::xdotool({QStringLiteral("keydown"), QStringLiteral("1")});
+    QTest::qWait(1500);
+    Desktop::xdotool({QStringLiteral("keyup"), QStringLiteral("1")});
+    QTest::qWait(300);
+    QCOMPARE(savedGuesses(program, dir.filePath(QStringLiteral("held.zelv"))), 1);
 }
 
 QTEST_MAIN(EndToEndTest)
