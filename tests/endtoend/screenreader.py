@@ -3,11 +3,12 @@
 
 Usage: screenreader.py ZELVANO_BINARY
 
-Needs an X display and a D-Bus session (run it inside dbus-run-session); the
-accessibility bus and its registry are started through the session bus. The
-program is started with its accessibility bridge on, found on the bus, and
-driven with xdotool keys and with the actions it offers over the bus; what
-the test reads, it reads from the bus only.
+Needs an X desktop with a window manager and a D-Bus session (run it inside
+dbus-run-session); the accessibility bus and its registry are started
+through the session bus. The program is started with its accessibility
+bridge on, found on the bus, and driven with xdotool keys and with the
+actions it offers over the bus; what the test reads, it reads from the bus
+only.
 """
 
 import os
@@ -106,18 +107,11 @@ class Program:
         self.app = wait_for("the program on the accessibility bus", self._on_bus)
         self.window = wait_for("the main window",
                                lambda: find(self.app, Atspi.Role.FRAME))
-        self.window_id = wait_for("the main window on the display", lambda: subprocess.run(
+        window_id = wait_for("the main window on the display", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
             capture_output=True, text=True).stdout.split())[0]
-        self.give_keyboard()
-
-    def give_keyboard(self):
-        """Activates the main window; a bare display without a window manager
-        only hands it the keyboard, and hands it back to no one when a
-        dialog closes."""
-        if subprocess.run(["xdotool", "windowactivate", "--sync", self.window_id],
-                          capture_output=True).returncode != 0:
-            subprocess.run(["xdotool", "windowfocus", "--sync", self.window_id], check=True)
+        # The window manager gives it the keyboard, as a user's click would.
+        subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=True)
         time.sleep(0.3)
 
     def _on_bus(self):
@@ -249,7 +243,6 @@ def walk_number_of_cards(program):
 
 
 def read_about(program):
-    program.give_keyboard()
     key("alt+h", "a")
     box = wait_for("the About box by name",
                    lambda: find(program.app, Atspi.Role.DIALOG, "Zelvano"))

@@ -256,9 +256,6 @@ void EndToEndTest::numberOfCardsByKeyboard()
     for (int i = 0; i < 5; ++i)
         QVERIFY(five.greenCorners(i));
 
-    // The bare test display has no window manager to hand the keyboard back
-    // to the main window when a dialog closes.
-    Desktop::focus(window);
     menuCommand(QStringLiteral("o"), QStringLiteral("n"));
     QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
     Desktop::key(QStringLiteral("Up Up Up Return"));
@@ -316,7 +313,6 @@ void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
 
     for (const QString &item : {QStringLiteral("i"), QStringLiteral("a")}) {
         for (const QString &closeKey : {QStringLiteral("Return"), QStringLiteral("Escape")}) {
-            Desktop::focus(window); // no window manager hands it back after a dialog
             menuCommand(QStringLiteral("h"), item);
             QTRY_VERIFY_WITH_TIMEOUT(Desktop::grabScreen() != before, 5000);
             QTest::qWait(300);
