@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/KeyRepeats.h"
+
 #include <QMainWindow>
 #include <map>
 #include <memory>
@@ -86,7 +88,6 @@ private:
     void Card_Click(qint16 Index);
     void Timer1_Timer();
     quint8 DrawTarget();
-    bool isRepeat(const QKeyEvent &event) const;
     // Opens FileToOpen (empty: the open dialog) into the current document,
     // or starts a new untitled one when nothing could be opened.
     void openOrStartNew(const QString &FileToOpen);
@@ -142,11 +143,7 @@ private:
     QWidget *m_table = nullptr;
     std::map<int, PictureButton *> m_cards;
     quint8 m_cardCount = 0;
-    struct KeyRelease
-    {
-        int key = 0;
-        quint64 timestamp = 0;
-    } m_lastKeyRelease;
+    KeyRepeats m_keyRepeats;
     int m_frameExtraWidth = 0; // pixels the window manager's frame adds
     quint8 TargetCard = 0;
     quint8 m_targetDrawnFrom = 0; // the card count TargetCard was drawn from

@@ -81,7 +81,7 @@ void Frame::keyPressEvent(QKeyEvent *event)
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (digit >= 1 && digit <= CardCount()) {
             // A held key is one press: its repeats are no guesses.
-            if (!isRepeat(*event))
+            if (!m_keyRepeats.isRepeat(*event))
                 Card_Click(static_cast<qint16>(digit));
             return;
         }
@@ -91,17 +91,6 @@ void Frame::keyPressEvent(QKeyEvent *event)
 
 void Frame::keyReleaseEvent(QKeyEvent *event)
 {
-    m_lastKeyRelease = {event->key(), event->timestamp()};
+    m_keyRepeats.released(*event);
     QMainWindow::keyReleaseEvent(event);
-}
-
-bool Frame::isRepeat(const QKeyEvent &event) const
-{
-    // On X11 a repeat comes as a release and a press at the same moment. Qt
-    // marks it by looking for the press when the release arrives, which a
-    // busy machine may not have read yet; the matching times still tell.
-    // Events made by a program carry no time and are never repeats.
-    return event.isAutoRepeat()
-           || (event.timestamp() != 0 && event.key() == m_lastKeyRelease.key
-               && event.timestamp() == m_lastKeyRelease.timestamp);
 }

@@ -112,13 +112,8 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
         Image::keyPressEvent(event);
         return;
     }
-    // One press, one click: a held key repeats nothing. The window system
-    // may send a repeat as a release and a press of the same moment, which
-    // is not always marked as a repeat.
-    const bool repeat = event->isAutoRepeat()
-        || (event->timestamp() != 0 && event->timestamp() == m_lastRelease.timestamp
-            && event->key() == m_lastRelease.key);
-    if (!repeat) {
+    // One press, one click: a held key repeats nothing.
+    if (!m_keyRepeats.isRepeat(*event)) {
         m_keyboardFocus = true;
         updateFocusFrame();
         press();
@@ -128,7 +123,7 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
 
 void PictureButton::keyReleaseEvent(QKeyEvent *event)
 {
-    m_lastRelease = {event->key(), event->timestamp()};
+    m_keyRepeats.released(*event);
     Image::keyReleaseEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.h"
+#include "KeyRepeats.h"
 
 #include <QPointer>
 
@@ -46,10 +47,6 @@ private:
     QString m_hint;
     // Whether the focus came, or was last used, from the keyboard.
     bool m_keyboardFocus = false;
-    struct
-    {
-        int key = 0;
-        quint64 timestamp = 0;
-    } m_lastRelease;
+    KeyRepeats m_keyRepeats;
     QPointer<QFocusFrame> m_focusFrame;
 };
