@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the game after a few guesses, on a virtual
-# display, as a user sees it. Usage: tools/make-screenshot.sh [BUILD_DIR]
+# desktop with a window manager, as a user sees it.
+# Usage: tools/make-screenshot.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 binary=${1:-$root/build}/src/app/zelvano
 [ -x "$binary" ] || { echo "build the program first (./run or tools/build.sh)"; exit 1; }
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+SCREEN_SIZE=1024x768x24 "$root/tests/support/on-desktop.sh" bash -c '
     set -e
     "$1" & pid=$!
     trap "kill $pid 2>/dev/null" EXIT

@@ -4,6 +4,7 @@
 # unpacks it into a temporary root and starts the installed program.
 # Usage: install-and-start.sh BUILD_DIR [SANITIZED]
 set -euo pipefail
+on_desktop=$(cd "$(dirname "$0")/../support" && pwd)/on-desktop.sh
 build=$1
 sanitized=${2:-OFF}
 work=$(mktemp -d)
@@ -93,7 +94,7 @@ echo "--help and --version answer without a display"
 # The installed program starts and shows its window, whose class is the one
 # the desktop entry names.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+"$on_desktop" bash -c '
     "$1" & pid=$!
     for _ in $(seq 50); do
         window=$(xdotool search --all --onlyvisible --pid "$pid" --name "My Statistics1 - Zelvano" | head -1)
