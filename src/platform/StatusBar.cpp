@@ -115,7 +115,7 @@ void StatusBar::setPanelDescription(const QString &key, const QString &text)
     QLabel *label = panel(key);
     // As rich text the tooltip wraps instead of running across the screen.
     label->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
-    label->setAccessibleDescription(text);
+    Accessibility::setDescription(label, text);
 }
 
 QLabel *StatusBar::panel(const QString &key) const
