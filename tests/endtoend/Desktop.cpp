@@ -147,7 +147,11 @@ qint64 RunningProgram::pid() const
 
 qulonglong RunningProgram::mainWindow(const QString &title)
 {
-    return Desktop::findWindow(pid(), title);
+    const qulonglong window = Desktop::findWindow(pid(), title);
+    // Drawn and placed by the window manager before anyone looks at it.
+    if (window)
+        QTest::qWait(300);
+    return window;
 }
 
 bool RunningProgram::waitForExit(int timeoutMs)

@@ -51,7 +51,8 @@ public:
     ~RunningProgram();
 
     qint64 pid() const;
-    // The main window, once its title contains `title`.
+    // The main window, once its title contains `title` and it has had a
+    // moment to draw itself.
     qulonglong mainWindow(const QString &title = QStringLiteral(" - Zelvano"));
     // Waits for the program to end; true when it ended in time.
     bool waitForExit(int timeoutMs = 10000);

@@ -97,6 +97,13 @@ void menuCommand(const QString &menuKey, const QString &itemKey)
     Desktop::key(itemKey);
 }
 
+// Options, Number of Cards...: the dialog, once it is up (0 when it is not).
+qulonglong openNumberOfCards(RunningProgram &program)
+{
+    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
+    return waitForWindow(program, QStringLiteral("Choose Number of Cards"));
+}
+
 // The window, frame included, stands in the middle of the screen's width
 // (to the half pixel that an odd width leaves).
 bool centredAcross(const QRect &frame)
@@ -155,7 +162,6 @@ void EndToEndTest::startsWithAnUntitledDocumentAndTwoCards()
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
     QCOMPARE(Desktop::windowTitle(window), QStringLiteral("My Statistics1 - Zelvano"));
-    QTest::qWait(300);
     const TableView view = TableView::look(window);
     QVERIFY(view.tableTop >= 0);
     QCOMPARE(view.cards.size(), 2);
@@ -180,7 +186,6 @@ void EndToEndTest::playAndSaveRecordsEveryClick()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
     const TableView start = TableView::look(window);
     QCOMPARE(start.cards.size(), 2);
 
@@ -225,7 +230,6 @@ void EndToEndTest::aFileNamedOnTheCommandLineIsKeptAndExtended()
     RunningProgram program(path.split(QLatin1Char(' ')));
     const qulonglong window = program.mainWindow(QStringLiteral("my week.zelv - Zelvano"));
     QVERIFY(window);
-    QTest::qWait(300);
     const TableView view = TableView::look(window);
     QCOMPARE(view.cards.size(), 2);
     for (int turn = 0; turn < 3; ++turn)
@@ -242,10 +246,8 @@ void EndToEndTest::numberOfCardsByKeyboard()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
 
-    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
-    QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
+    QVERIFY(openNumberOfCards(program));
     Desktop::key(QStringLiteral("Down Down Down Return"));
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 5, 5000);
     QTest::qWait(300);
@@ -256,8 +258,7 @@ void EndToEndTest::numberOfCardsByKeyboard()
     for (int i = 0; i < 5; ++i)
         QVERIFY(five.greenCorners(i));
 
-    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
-    QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
+    QVERIFY(openNumberOfCards(program));
     Desktop::key(QStringLiteral("Up Up Up Return"));
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 2, 5000);
     QCOMPARE(TableView::look(window).window.width(), five.window.width());
@@ -269,7 +270,6 @@ void EndToEndTest::closingWithUnsavedChangesAsks()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
     clickCard(TableView::look(window), 0);
 
     menuCommand(QStringLiteral("f"), QStringLiteral("x"));
@@ -308,7 +308,6 @@ void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
     const QImage before = TableView::look(window).screen;
 
     for (const QString &item : {QStringLiteral("i"), QStringLiteral("a")}) {
@@ -360,8 +359,7 @@ void EndToEndTest::maximiseAndFullScreenLeaveTheSize()
              qPrintable(state));
     QCOMPARE(describe(Desktop::frameGeometry(window)), describe(before));
 
-    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
-    QVERIFY(waitForWindow(program, QStringLiteral("Choose Number of Cards")));
+    QVERIFY(openNumberOfCards(program));
     Desktop::key(QStringLiteral("Down Return"));
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 3, 5000);
     QTRY_VERIFY2_WITH_TIMEOUT(centredAcross(Desktop::frameGeometry(window)),
@@ -373,7 +371,6 @@ void EndToEndTest::aDragStopsAtTheRowsWidth()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
     const QRect start = Desktop::frameGeometry(window);
     // The frame's lower right corner, dragged far to the left and held there.
     const QPoint corner = start.bottomRight() - QPoint(1, 2);
@@ -402,7 +399,6 @@ void EndToEndTest::theRevealLastsThreeQuartersOfASecond()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
     const TableView view = TableView::look(window);
     QCOMPARE(view.cards.size(), 2);
     // A point on the ring of the target picture, on card 1.
@@ -441,10 +437,8 @@ void EndToEndTest::numberOfCardsTitleBar()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
 
-    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
-    const qulonglong dialog = waitForWindow(program, QStringLiteral("Choose Number of Cards"));
+    const qulonglong dialog = openNumberOfCards(program);
     QVERIFY(dialog);
     QVERIFY(Desktop::property(dialog, QStringLiteral("_NET_WM_WINDOW_TYPE"))
                 .startsWith(QLatin1String("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG")));
@@ -479,8 +473,7 @@ void EndToEndTest::numberOfCardsTitleBar()
     QTRY_VERIFY_WITH_TIMEOUT(!Desktop::windowVisible(dialog), 5000);
     QTest::qWait(300);
     QCOMPARE(TableView::look(window).cards.size(), 2);
-    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
-    const qulonglong again = waitForWindow(program, QStringLiteral("Choose Number of Cards"));
+    const qulonglong again = openNumberOfCards(program);
     QVERIFY(again);
     QCOMPARE(describe(Desktop::frameGeometry(again)), describe(first));
     Desktop::key(QStringLiteral("Escape"));
@@ -492,7 +485,6 @@ void EndToEndTest::aHeldDigitKeyIsOneGuess()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
     // Held long enough for the keyboard to repeat it many times.
     Desktop::xdotool({QStringLiteral("keydown"), QStringLiteral("1")});
     QTest::qWait(1500);
