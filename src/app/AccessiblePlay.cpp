@@ -42,11 +42,7 @@ void Frame::tellResult(qint16 Index, bool hit)
     // The score as the status bar shows it, so what is heard is what is seen.
     const QString hits = StatusBar1->panelText(QStringLiteral("Hits"));
     const QString tries = StatusBar1->panelText(QStringLiteral("Tries"));
-    QString percentage = StatusBar1->panelText(QStringLiteral("Percentage"));
-    // The display's pattern shows a score that rounds to zero as a bare "%",
-    // which a screen reader would speak as nothing.
-    if (percentage == QLatin1String("%"))
-        percentage = QStringLiteral("0%");
+    const QString percentage = StatusBar1->panelText(QStringLiteral("Percentage"));
     Card(focused)->tellNews(hit ? tr("Hit. %1 of %2, %3").arg(hits, tries, percentage)
                                 : tr("Miss. %1 of %2, %3").arg(hits, tries, percentage));
 }
