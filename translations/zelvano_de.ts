@@ -87,18 +87,31 @@ Speichern Sie es und spielen Sie in einem neuen Dokument weiter (Datei, Neu).</t
         <translation>Sie haben „%1“ geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Cannot read file %1:
-Together with the guesses already in the document it makes more than %2 records, the most one document can hold.</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %2 Einträge, die meisten, die ein Dokument fassen kann.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was changed by another program since it was opened or saved here. Do you want to overwrite it with this window&apos;s statistics?
 
 Answer No to keep the file as it is; you can then save this window&apos;s statistics under another name.</source>
         <translation>„%1“ wurde von einem anderen Programm geändert, seit die Datei hier geöffnet oder gespeichert wurde. Möchten Sie sie mit der Statistik dieses Fensters überschreiben?
 
 Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Statistik dieses Fensters dann unter einem anderen Namen speichern.</translation>
+    </message>
+    <message>
+        <source>Together with the guesses already in the document it makes more than %1 records, the most one document can hold.</source>
+        <translation>Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>Cannot read file %1:
+%2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -125,12 +138,6 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
     <message>
         <source>Zelvano files|*.zelv|All files|*.*</source>
         <translation>Zelvano-Dateien|*.zelv|Alle Dateien|*.*</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2</translation>
     </message>
 </context>
 <context>
@@ -292,23 +299,11 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
     </message>
     <message>
         <source>The file holds more than %1 records, the most one document can hold.</source>
-        <translation>Die Datei enthält mehr als %1 Einträge, die meisten, die ein Dokument fassen kann.</translation>
+        <translation>Die Datei enthält mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
     </message>
     <message>
         <source>The file is too large to be a statistics file.</source>
         <translation>Die Datei ist zu groß für eine Statistikdatei.</translation>
-    </message>
-    <message>
-        <source>Cannot write file %1:
-%2</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden:
-%2</translation>
-    </message>
-    <message>
-        <source>Cannot read file %1:
-%2</source>
-        <translation>Die Datei %1 kann nicht gelesen werden:
-%2</translation>
     </message>
     <message>
         <source>Line %1: %2.</source>

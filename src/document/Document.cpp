@@ -182,9 +182,10 @@ void Document::ReadStatistics()
     FileIdentity fileRead;
     const GuessRecord read = StatisticsFile::read(Filename(), &fileRead);
     if (m_record.Guesses.size() + read.Guesses.size() > GuessRecord::MaxRecords)
-        throw Error(tr("Cannot read file %1:\nTogether with the guesses already in the document "
-                       "it makes more than %2 records, the most one document can hold.")
-                        .arg(Filename(), Format::count(GuessRecord::MaxRecords)));
+        throw Error::cannotRead(Filename(),
+                                tr("Together with the guesses already in the document it makes "
+                                   "more than %1 records, the most one document can hold.")
+                                    .arg(Format::count(GuessRecord::MaxRecords)));
     m_record.Guesses.append(read.Guesses);
     m_record.Targets.append(read.Targets);
     m_fileOnDiskName = Filename();

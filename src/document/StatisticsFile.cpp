@@ -3,7 +3,6 @@
 #include "platform/Error.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -90,19 +89,14 @@ QString notARegularFile()
     return Texts::tr("It is not a regular file.");
 }
 
-QString displayName(const QString &fileName)
-{
-    return QDir::toNativeSeparators(fileName);
-}
-
 [[noreturn]] void failRead(const QString &fileName, const QString &reason)
 {
-    throw Error(Texts::tr("Cannot read file %1:\n%2").arg(displayName(fileName), reason));
+    throw Error::cannotRead(fileName, reason);
 }
 
 [[noreturn]] void failWrite(const QString &fileName, const QString &reason)
 {
-    throw Error(Texts::tr("Cannot write file %1:\n%2").arg(displayName(fileName), reason));
+    throw Error::cannotWrite(fileName, reason);
 }
 
 [[noreturn]] void failLine(const QString &fileName, int line, const QString &reason)

@@ -7,7 +7,6 @@
 #include "platform/OpenWindows.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QWidget>
 
 bool Filename::SaveFile()
@@ -48,8 +47,7 @@ bool Filename::OpenFileByName(const QString &path)
     if (!FileSystem::FileExists(path)) {
         const QString failure = FileSystem::LookupFailure(path);
         if (!failure.isEmpty())
-            throw Error(QCoreApplication::translate("Filename", "Cannot read file %1:\n%2")
-                            .arg(QDir::toNativeSeparators(path), failure));
+            throw Error::cannotRead(path, failure);
         return false;
     }
     m_value = FileSystem::GetAbsolutePathName(path);

@@ -1,9 +1,24 @@
 #include "Error.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 Error::Error(const QString &message)
     : std::runtime_error(message.toStdString())
     , m_message(message)
 {
+}
+
+Error Error::cannotRead(const QString &fileName, const QString &reason)
+{
+    return Error(QCoreApplication::translate("Error", "Cannot read file %1:\n%2")
+                     .arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+Error Error::cannotWrite(const QString &fileName, const QString &reason)
+{
+    return Error(QCoreApplication::translate("Error", "Cannot write file %1:\n%2")
+                     .arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 QString Error::message() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <stdexcept>
 
@@ -10,6 +9,11 @@ class Error : public std::runtime_error
 {
 public:
     explicit Error(const QString &message);
+
+    // The failures on a file: "Cannot read file <name>:" or "Cannot write
+    // file <name>:", and the reason on the next line.
+    static Error cannotRead(const QString &fileName, const QString &reason);
+    static Error cannotWrite(const QString &fileName, const QString &reason);
 
     // The whole message, also where it holds a NUL character, which what()
     // as a C string would end at.
