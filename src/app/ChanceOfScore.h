@@ -22,8 +22,8 @@ public:
     // rate spread evenly over (1 / cards, 1] against the rate 1 / cards of
     // luck alone, for `hits` in `guesses`. Under luck alone the factor, taken
     // after every guess, averages 1 at every length, so by Ville's inequality
-    // it ever reaches x in fewer than 1 sitting in x, wherever the player
-    // stops. 0 <= hits <= guesses, cards >= 2.
+    // it ever reaches x in at most 1 sitting in x, however long the sitting.
+    // 0 <= hits <= guesses, cards >= 2.
     static double logEvidence(qint32 hits, qint32 guesses, int cards);
 
     // The sentences that put `hits` in `guesses` at `cards` cards beside
