@@ -5,7 +5,7 @@
 // at hit counts from none to all. The reference is the panel's own text,
 // Format::percent, which every guess writes too. Goal: at most 50 µs.
 
-#include "app/ChanceOfScore.h"
+#include "statistics/ChanceOfScore.h"
 #include "platform/Format.h"
 
 #include <QCoreApplication>

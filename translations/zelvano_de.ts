@@ -79,6 +79,65 @@
     </message>
 </context>
 <context>
+    <name>ChartDrawing</name>
+    <message>
+        <source>Guesses</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Hits above luck&apos;s average</source>
+        <translation>Treffer über dem Mittel des Zufalls</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSummary</name>
+    <message>
+        <source>No guesses to show yet.</source>
+        <translation>Noch keine Tipps zum Zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 guess</source>
+        <translation>%1 Tipp</translation>
+    </message>
+    <message>
+        <source>%1 guesses</source>
+        <translation>%1 Tipps</translation>
+    </message>
+    <message>
+        <source>After %1 the line ends %2 hits above luck&apos;s average.</source>
+        <extracomment>%1 is &quot;30 guesses&quot;; %2 a number of hits such as 2.5.</extracomment>
+        <translation>Nach %1 endet die Linie %2 Treffer über dem Mittel des Zufalls.</translation>
+    </message>
+    <message>
+        <source>After %1 the line ends %2 hits below luck&apos;s average.</source>
+        <translation>Nach %1 endet die Linie %2 Treffer unter dem Mittel des Zufalls.</translation>
+    </message>
+    <message>
+        <source>That is above the band luck alone stays within 95% of the time, which reaches %1 above.</source>
+        <translation>Das liegt über dem Band, in dem der Zufall allein in 95% der Fälle bleibt; es reicht bis %1 darüber.</translation>
+    </message>
+    <message>
+        <source>That is below the band luck alone stays within 95% of the time, which reaches %1 below.</source>
+        <translation>Das liegt unter dem Band, in dem der Zufall allein in 95% der Fälle bleibt; es reicht bis %1 darunter.</translation>
+    </message>
+    <message>
+        <source>That is inside the band luck alone stays within 95% of the time, from %1 below to %2 above.</source>
+        <translation>Das liegt im Band, in dem der Zufall allein in 95% der Fälle bleibt, von %1 darunter bis %2 darüber.</translation>
+    </message>
+    <message>
+        <source>Shaded: where luck alone stays 95% of the time. The number of cards changes along the way, so the band is the normal approximation with the variances of all guesses summed.</source>
+        <translation>Schattiert: wo der Zufall allein in 95% der Fälle bleibt. Die Anzahl der Karten wechselt unterwegs, daher ist das Band die Normalnäherung mit den summierten Varianzen aller Tipps.</translation>
+    </message>
+    <message>
+        <source>Shaded: where luck alone stays 95% of the time, from exact binomial quantiles.</source>
+        <translation>Schattiert: wo der Zufall allein in 95% der Fälle bleibt, aus exakten Quantilen der Binomialverteilung.</translation>
+    </message>
+    <message>
+        <source>All sittings ever played, taken together.</source>
+        <translation>Alle je gespielten Sitzungen zusammengenommen.</translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>No file was chosen.</source>
@@ -257,6 +316,14 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
     </message>
 </context>
 <context>
+    <name>Habits</name>
+    <message>
+        <source>You choose card %1 in %2% of your guesses with %3 cards.</source>
+        <extracomment>%2 is a whole percentage, %3 the number of cards.</extracomment>
+        <translation>Sie wählen Karte %1 in %2% Ihrer Tipps mit %3 Karten.</translation>
+    </message>
+</context>
+<context>
     <name>InfoOptions</name>
     <message>
         <source>Usage: zelvano [FILE]
@@ -306,6 +373,13 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
     <message>
         <source>%1 cards: %2 chance per try</source>
         <translation>%1 Karten: %2 Chance pro Zug</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Progress against luck</source>
+        <translation>Fortschritt gegen den Zufall</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 #include "Frame.h"
-#include "ChanceOfScore.h"
+#include "statistics/ChanceOfScore.h"
 
 #include "platform/Format.h"
 #include "platform/StatusBar.h"

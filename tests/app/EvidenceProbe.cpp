@@ -2,7 +2,7 @@
 // from standard input, one figure a line, so that a script can check the
 // program's own figure against its independent one.
 
-#include "app/ChanceOfScore.h"
+#include "statistics/ChanceOfScore.h"
 
 #include <cstdio>
 

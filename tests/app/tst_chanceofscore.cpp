@@ -1,4 +1,4 @@
-#include "app/ChanceOfScore.h"
+#include "statistics/ChanceOfScore.h"
 
 #include <QFile>
 #include <QLocale>
@@ -16,6 +16,8 @@ private slots:
 
     void atLeast_data();
     void atLeast();
+    void atMost_data();
+    void atMost();
     void logEvidence_data();
     void logEvidence();
     void explanation_data();
@@ -85,14 +87,10 @@ void ChanceOfScoreTest::atLeast_data()
     }
 }
 
-void ChanceOfScoreTest::atLeast()
-{
-    QFETCH(int, hits);
-    QFETCH(int, guesses);
-    QFETCH(int, cards);
-    QFETCH(double, expected);
+namespace {
 
-    const double chance = ChanceOfScore::atLeast(hits, guesses, cards);
+void verifyChance(double chance, double expected)
+{
     if (expected == 0.0) {
         // Below the smallest double: nothing is left to compare but zero.
         QCOMPARE(chance, 0.0);
@@ -101,6 +99,56 @@ void ChanceOfScoreTest::atLeast()
     QVERIFY2(std::abs(chance - expected) <= 1e-9 * expected,
         qPrintable(
             QStringLiteral("%1, expected %2").arg(chance, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+}
+
+} // namespace
+
+void ChanceOfScoreTest::atLeast()
+{
+    QFETCH(int, hits);
+    QFETCH(int, guesses);
+    QFETCH(int, cards);
+    QFETCH(double, expected);
+    verifyChance(ChanceOfScore::atLeast(hits, guesses, cards), expected);
+}
+
+void ChanceOfScoreTest::atMost_data()
+{
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("guesses");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<double>("expected");
+
+    // Computed with SciPy 1.10.1: binom.cdf(hits, guesses, 1 / cards). The
+    // tiny lower tails are where 1 - atLeast(hits + 1) keeps no digit.
+    const struct
+    {
+        int hits, guesses, cards;
+        double expected;
+    } rows[] = {
+        {0, 1, 2, 0.5},
+        {80, 300, 2, 1.433160866052752e-16},
+        {0, 20, 5, 0.01152921504606847},
+        {3, 10, 4, 0.7758750915527344},
+        {5, 5, 5, 1.0},
+        {10000, 32766, 3, 7.247679220726538e-28},
+        {7900, 32766, 4, 9.708680026826843e-05},
+        {16383, 32766, 2, 0.5022039160048166},
+        {0, 32766, 2, 0.0},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%d of %d at %d cards", row.hits, row.guesses, row.cards)
+            << row.hits << row.guesses << row.cards << row.expected;
+    }
+}
+
+void ChanceOfScoreTest::atMost()
+{
+    QFETCH(int, hits);
+    QFETCH(int, guesses);
+    QFETCH(int, cards);
+    QFETCH(double, expected);
+    verifyChance(ChanceOfScore::atMost(hits, guesses, cards), expected);
 }
 
 void ChanceOfScoreTest::logEvidence_data()

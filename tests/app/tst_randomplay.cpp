@@ -13,7 +13,7 @@
 #include "ScriptedAnswers.h"
 #include "TestFiles.h"
 
-#include "app/ChanceOfScore.h"
+#include "statistics/ChanceOfScore.h"
 #include "document/Document.h"
 #include "document/StatisticsFile.h"
 #include "filename/Globals.h"

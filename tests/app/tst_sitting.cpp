@@ -3,7 +3,7 @@
 #include "ScriptedAnswers.h"
 #include "TestFiles.h"
 
-#include "app/ChanceOfScore.h"
+#include "statistics/ChanceOfScore.h"
 #include "document/Document.h"
 #include "platform/PictureButton.h"
 #include "platform/StatusBar.h"

@@ -100,6 +100,13 @@ double ChanceOfScore::atLeast(qint32 hits, qint32 guesses, int cards)
     return std::min(1.0, std::exp(logAtLeast(hits, guesses, 1.0 / cards)));
 }
 
+double ChanceOfScore::atMost(qint32 hits, qint32 guesses, int cards)
+{
+    // X <= hits exactly when the misses, Binomial(guesses, 1 - 1 / cards),
+    // number at least guesses - hits.
+    return std::min(1.0, std::exp(logAtLeast(guesses - hits, guesses, 1 - 1.0 / cards)));
+}
+
 double ChanceOfScore::logEvidence(qint32 hits, qint32 guesses, int cards)
 {
     // With k hits in n guesses, the integral of p^k (1 - p)^(n - k) over
@@ -179,10 +186,16 @@ QString ChanceOfScore::explanation(int cards, qint32 guesses, qint32 hits)
         //: %2 and %3 are "12 hits" and "30 guesses"; %4 is the number of hits luck averages.
         tr("Since the number of cards was set to %1: %2 in %3; luck alone averages %4.")
             .arg(count, hitsText, guessesText, average(guesses, cards)),
-        evidenceSentence(logEvidence(hits, guesses, cards), locale),
-        tr("Luck alone ever reaches %1 fewer than 1 time in %1, however long you play and "
-           "whenever you stop.")
-            .arg(locale.toString(qRound(StrongEvidence))),
+        evidenceMeaning(logEvidence(hits, guesses, cards)),
         fixedLengthSentence(hits, guesses, cards, guessesText, locale)}
         .join(QLatin1Char(' '));
+}
+
+QString ChanceOfScore::evidenceMeaning(double logEvidence)
+{
+    const QLocale locale;
+    return evidenceSentence(logEvidence, locale) + QLatin1Char(' ')
+        + tr("Luck alone ever reaches %1 fewer than 1 time in %1, however long you play and "
+             "whenever you stop.")
+              .arg(locale.toString(qRound(StrongEvidence)));
 }

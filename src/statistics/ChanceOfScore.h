@@ -17,6 +17,9 @@ public:
     // log space, so it holds for every count a document can hold.
     // 0 <= hits <= guesses, cards >= 2.
     static double atLeast(qint32 hits, qint32 guesses, int cards);
+    // The chance that luck alone scores at most `hits`: P(X <= hits), as
+    // exactly, also where it is tiny.
+    static double atMost(qint32 hits, qint32 guesses, int cards);
 
     // The natural log of the evidence of foresight: the Bayes factor of a hit
     // rate spread evenly over (1 / cards, 1] against the rate 1 / cards of
@@ -29,6 +32,11 @@ public:
     // The sentences that put `hits` in `guesses` at `cards` cards beside
     // luck alone, with numbers in the default locale.
     static QString explanation(int cards, qint32 guesses, qint32 hits);
+
+    // What an evidence of foresight, given as its natural log, means: the
+    // figure, and how far luck alone ever takes it. The explanation says it in
+    // these words too.
+    static QString evidenceMeaning(double logEvidence);
 
 private:
     static QString evidenceSentence(double logEvidence, const QLocale &locale);

@@ -1,0 +1,62 @@
+#include "ProgressChart.h"
+
+#include "ChartDrawing.h"
+#include "progress/ChartSummary.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+ProgressChart::ProgressChart(QWidget *parent)
+    : QWidget(parent)
+{
+    // Reachable by Tab, so a screen reader comes to its description.
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    describe();
+}
+
+void ProgressChart::setProgress(ProgressSeries series, double combinedLogEvidence)
+{
+    m_series = std::move(series);
+    m_combinedLogEvidence = combinedLogEvidence;
+    describe();
+    update();
+}
+
+QSize ProgressChart::sizeHint() const
+{
+    return QSize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 22);
+}
+
+QSize ProgressChart::minimumSizeHint() const
+{
+    return QSize(fontMetrics().averageCharWidth() * 30, fontMetrics().height() * 12);
+}
+
+void ProgressChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    ChartDrawing(m_series, rect(), font()).paint(painter, palette());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void ProgressChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        describe();
+    QWidget::changeEvent(event);
+}
+
+void ProgressChart::describe()
+{
+    setAccessibleName(tr("Progress against luck"));
+    setAccessibleDescription(ChartSummary::lineEnd(m_series) + QLatin1Char(' ')
+        + ChartSummary::combinedEvidence(m_combinedLogEvidence));
+}
