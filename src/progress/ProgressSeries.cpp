@@ -3,6 +3,7 @@
 #include "LuckBand.h"
 
 #include <QSet>
+#include <algorithm>
 
 ProgressSeries ProgressSeries::build(
     const std::vector<PlayedGuess> &played, const ProgressScope &scope)
@@ -34,10 +35,17 @@ ProgressSeries ProgressSeries::build(
         hits += guess.hit() ? 1 : 0;
         average += 1.0 / guess.cards;
         band.addGuess(guess.cards);
-        series.excess.push_back(hits - average);
-        series.bandLow.push_back(band.low());
-        series.bandHigh.push_back(band.high());
+        series.add(hits - average, band.low(), band.high());
     }
     series.approximated = band.approximated();
     return series;
+}
+
+void ProgressSeries::add(double excessAfter, double bandLowAfter, double bandHighAfter)
+{
+    excess.push_back(excessAfter);
+    bandLow.push_back(bandLowAfter);
+    bandHigh.push_back(bandHighAfter);
+    lowest = std::min({lowest, excessAfter, bandLowAfter});
+    highest = std::max({highest, excessAfter, bandHighAfter});
 }

@@ -14,11 +14,17 @@ struct ProgressSeries
     static ProgressSeries build(const std::vector<PlayedGuess> &played, const ProgressScope &scope);
 
     qint64 guesses() const { return static_cast<qint64>(excess.size()) - 1; }
+    // The figures after one guess more.
+    void add(double excessAfter, double bandLowAfter, double bandHighAfter);
 
     // Hits minus the sum of 1 / cards over each guess's own number of cards.
     std::vector<double> excess {0};
     std::vector<double> bandLow {0};
     std::vector<double> bandHigh {0};
+    // The least and the greatest of all three lists, kept as they grow, so
+    // a chart is scaled without a pass over them.
+    double lowest = 0;
+    double highest = 0;
     // True when numbers of cards mix and part of the band is approximate.
     bool approximated = false;
     // The guess counts, above 0, at which a sitting's first guess follows.

@@ -18,6 +18,10 @@ constexpr double BandShade = 0.35;
 constexpr double LabelSpacing = 2.5;
 // About this many steps up the hits axis, so its labels never crowd.
 constexpr int ValueSteps = 5;
+// The line of hits above luck, in pixels.
+constexpr double LineWidth = 2;
+// Guesses closer than this many pixels are drawn as strokes per column.
+constexpr int DenseSpacing = 4;
 
 // The step of 1, 2 or 5 times a power of ten at or above `raw`.
 double niceStep(double raw)
@@ -51,14 +55,10 @@ ChartDrawing::ChartDrawing(const ProgressSeries &series, const QRect &area, cons
     , m_area(area)
     , m_font(font)
 {
-    // The band always holds 0; at least one hit either way keeps a short
-    // series from filling the plot with a hair's breadth.
-    const auto [lowLine, highLine]
-        = std::minmax_element(series.excess.begin(), series.excess.end());
-    const double highest = std::max(
-        {*highLine, *std::max_element(series.bandHigh.begin(), series.bandHigh.end()), 1.0});
-    const double lowest = std::min(
-        {*lowLine, *std::min_element(series.bandLow.begin(), series.bandLow.end()), -1.0});
+    // At least one hit either way keeps a short series from filling the
+    // plot with a hair's breadth.
+    const double highest = std::max(series.highest, 1.0);
+    const double lowest = std::min(series.lowest, -1.0);
     m_valueStep = niceStep((highest - lowest) / ValueSteps);
     m_top = std::ceil(highest / m_valueStep - 1e-9) * m_valueStep;
     m_bottom = std::floor(lowest / m_valueStep + 1e-9) * m_valueStep;
@@ -92,6 +92,7 @@ ChartDrawing::ChartDrawing(const ProgressSeries &series, const QRect &area, cons
     const double guessesPerLabel
         = LabelSpacing * guessLabelWidth * guesses / static_cast<double>(m_plot.width());
     m_guessStep = std::max<qint64>(1, std::llround(niceStep(std::max(1.0, guessesPerLabel))));
+    m_columns = thinned();
 }
 
 double ChartDrawing::xOf(qint64 guesses) const
@@ -115,30 +116,38 @@ QString ChartDrawing::hitsAxisTitle()
     return tr("Hits above luck's average");
 }
 
-std::vector<ChartDrawing::Column> ChartDrawing::columns() const
+std::vector<ChartDrawing::Column> ChartDrawing::thinned() const
 {
+    // Column c holds the guess counts n with floor((width - 1) n / total) = c.
     std::vector<Column> columns;
     const qint64 guesses = m_series.guesses();
     const qint64 total = std::max<qint64>(guesses, 1);
-    const int width = m_plot.width();
-    columns.reserve(static_cast<size_t>(std::min<qint64>(width, guesses + 1)));
-    int current = -1;
-    for (qint64 n = 0; n <= guesses; ++n) {
-        const auto i = static_cast<size_t>(n);
-        const double value = m_series.excess[i];
-        const int column = static_cast<int>((width - 1) * n / total);
-        if (column != current) {
-            current = column;
-            columns.push_back(
-                {xOf(n), value, value, value, value, m_series.bandLow[i], m_series.bandHigh[i]});
+    const qint64 lastColumn = m_plot.width() - 1;
+    columns.reserve(static_cast<size_t>(std::min<qint64>(lastColumn + 1, guesses + 1)));
+    qint64 from = 0;
+    for (qint64 column = 0; column <= lastColumn && from <= guesses; ++column) {
+        // The first count of the next column: ceil((column + 1) total / (width - 1)).
+        const qint64 to = lastColumn == 0
+            ? guesses + 1
+            : std::min(guesses + 1, ((column + 1) * total + lastColumn - 1) / lastColumn);
+        if (to <= from)
             continue;
+        const auto first = static_cast<size_t>(from);
+        const auto end = static_cast<size_t>(to);
+        const double *excess = m_series.excess.data();
+        const double *bandLow = m_series.bandLow.data();
+        const double *bandHigh = m_series.bandHigh.data();
+        Column stroke {xOf(from), excess[first], excess[first], excess[first], excess[end - 1],
+            bandLow[first], bandHigh[first]};
+        // Plain loops over values, which the compiler turns into vector code.
+        for (size_t i = first; i < end; ++i) {
+            stroke.low = std::min(stroke.low, excess[i]);
+            stroke.high = std::max(stroke.high, excess[i]);
+            stroke.bandLow = std::min(stroke.bandLow, bandLow[i]);
+            stroke.bandHigh = std::max(stroke.bandHigh, bandHigh[i]);
         }
-        Column &last = columns.back();
-        last.low = std::min(last.low, value);
-        last.high = std::max(last.high, value);
-        last.last = value;
-        last.bandLow = std::min(last.bandLow, m_series.bandLow[i]);
-        last.bandHigh = std::max(last.bandHigh, m_series.bandHigh[i]);
+        columns.push_back(stroke);
+        from = to;
     }
     return columns;
 }
@@ -148,22 +157,20 @@ void ChartDrawing::paint(QPainter &painter, const QPalette &palette) const
     painter.save();
     painter.setFont(m_font);
     painter.fillRect(m_area, palette.color(QPalette::Base));
-    const std::vector<Column> strokes = columns();
     painter.setRenderHint(QPainter::Antialiasing);
-    paintBand(painter, strokes, palette);
-    paintLine(painter, strokes, palette);
+    paintBand(painter, palette);
+    paintLine(painter, palette);
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintAxes(painter, palette);
     paintSittings(painter, palette);
     painter.restore();
 }
 
-void ChartDrawing::paintBand(
-    QPainter &painter, const std::vector<Column> &columns, const QPalette &palette) const
+void ChartDrawing::paintBand(QPainter &painter, const QPalette &palette) const
 {
     QPolygonF upper;
     QPolygonF lower;
-    for (const Column &column : columns) {
+    for (const Column &column : m_columns) {
         upper << QPointF(column.x, yOf(column.bandHigh));
         lower << QPointF(column.x, yOf(column.bandLow));
     }
@@ -188,21 +195,33 @@ void ChartDrawing::paintBand(
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-void ChartDrawing::paintLine(
-    QPainter &painter, const std::vector<Column> &columns, const QPalette &palette) const
+void ChartDrawing::paintLine(QPainter &painter, const QPalette &palette) const
 {
-    QPolygonF line;
-    line.reserve(static_cast<qsizetype>(columns.size()) * 4);
-    for (const Column &column : columns) {
-        line << QPointF(column.x, yOf(column.first));
-        if (column.low != column.high) {
-            line << QPointF(column.x, yOf(column.low)) << QPointF(column.x, yOf(column.high))
-                 << QPointF(column.x, yOf(column.last));
-        }
+    const QColor text = palette.color(QPalette::Text);
+    if (m_series.guesses() * DenseSpacing < m_plot.width()) {
+        // Few guesses, far apart: a smooth line through each.
+        QPolygonF line;
+        for (const Column &column : m_columns)
+            line << QPointF(column.x, yOf(column.first));
+        painter.setPen(QPen(text, LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+        return;
     }
-    painter.setPen(
-        QPen(palette.color(QPalette::Text), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(line);
+    // Guesses a few pixels apart or closer: in each column a stroke from
+    // the lowest to the highest figure in it, reaching back to where the
+    // column before ended, so the strokes join. Smoothing such a zigzag
+    // would cost many times more and show nothing more.
+    double before = m_columns.front().first;
+    double beforeX = m_columns.front().x;
+    for (const Column &column : m_columns) {
+        const double top = yOf(std::max(column.high, before));
+        const double bottom = yOf(std::min(column.low, before));
+        painter.fillRect(QRectF(beforeX - LineWidth / 2, top - LineWidth / 2,
+                             column.x - beforeX + LineWidth, bottom - top + LineWidth),
+            text);
+        before = column.last;
+        beforeX = column.x;
+    }
 }
 
 void ChartDrawing::paintAxes(QPainter &painter, const QPalette &palette) const

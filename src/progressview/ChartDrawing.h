@@ -13,6 +13,7 @@ class QPalette;
 // the line of hits above luck's average, the axes with their labels, the
 // sittings marked along the guess axis, and the note on the band. It draws
 // the same on a widget, an image and an SVG file. The series must outlive it.
+// Laying it out passes over every guess; drawing it again does not.
 class ChartDrawing
 {
     Q_DECLARE_TR_FUNCTIONS(ChartDrawing)
@@ -41,12 +42,10 @@ private:
         double first, low, high, last;
         double bandLow, bandHigh;
     };
-    std::vector<Column> columns() const;
+    std::vector<Column> thinned() const;
 
-    void paintBand(
-        QPainter &painter, const std::vector<Column> &columns, const QPalette &palette) const;
-    void paintLine(
-        QPainter &painter, const std::vector<Column> &columns, const QPalette &palette) const;
+    void paintBand(QPainter &painter, const QPalette &palette) const;
+    void paintLine(QPainter &painter, const QPalette &palette) const;
     void paintAxes(QPainter &painter, const QPalette &palette) const;
     void paintSittings(QPainter &painter, const QPalette &palette) const;
 
@@ -59,4 +58,5 @@ private:
     double m_bottom = -1;
     double m_valueStep = 1;
     qint64 m_guessStep = 1;
+    std::vector<Column> m_columns;
 };

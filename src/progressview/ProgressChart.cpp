@@ -17,8 +17,11 @@ ProgressChart::ProgressChart(QWidget *parent)
     describe();
 }
 
+ProgressChart::~ProgressChart() = default;
+
 void ProgressChart::setProgress(ProgressSeries series, double combinedLogEvidence)
 {
+    m_drawing.reset();
     m_series = std::move(series);
     m_combinedLogEvidence = combinedLogEvidence;
     describe();
@@ -37,8 +40,10 @@ QSize ProgressChart::minimumSizeHint() const
 
 void ProgressChart::paintEvent(QPaintEvent *)
 {
+    if (!m_drawing)
+        m_drawing = std::make_unique<ChartDrawing>(m_series, rect(), font());
     QPainter painter(this);
-    ChartDrawing(m_series, rect(), font()).paint(painter, palette());
+    m_drawing->paint(painter, palette());
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
@@ -49,9 +54,25 @@ void ProgressChart::paintEvent(QPaintEvent *)
 
 void ProgressChart::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    switch (event->type()) {
+    case QEvent::LanguageChange:
         describe();
+        m_drawing.reset();
+        break;
+    case QEvent::FontChange:
+    case QEvent::LocaleChange:
+        m_drawing.reset();
+        break;
+    default:
+        break;
+    }
     QWidget::changeEvent(event);
+}
+
+void ProgressChart::resizeEvent(QResizeEvent *event)
+{
+    m_drawing.reset();
+    QWidget::resizeEvent(event);
 }
 
 void ProgressChart::describe()

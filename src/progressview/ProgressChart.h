@@ -3,6 +3,9 @@
 #include "progress/ProgressSeries.h"
 
 #include <QWidget>
+#include <memory>
+
+class ChartDrawing;
 
 // The progress chart on screen. A screen reader reads its name and a
 // description: where the line ends against luck's band, and the evidence of
@@ -13,6 +16,7 @@ class ProgressChart : public QWidget
 
 public:
     explicit ProgressChart(QWidget *parent = nullptr);
+    ~ProgressChart() override;
 
     void setProgress(ProgressSeries series, double combinedLogEvidence);
     const ProgressSeries &series() const { return m_series; }
@@ -23,10 +27,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void describe();
 
     ProgressSeries m_series;
+    // Laid out once for the series, the size, the font and the language,
+    // and drawn again from there on each repaint.
+    std::unique_ptr<ChartDrawing> m_drawing;
     double m_combinedLogEvidence = 0;
 };

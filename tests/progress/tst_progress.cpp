@@ -247,12 +247,9 @@ void ProgressTest::lineEnd()
     QFETCH(double, excess);
     QFETCH(QString, expected);
     ProgressSeries series;
-    series.excess.resize(11, 0);
-    series.bandLow.resize(11, 0);
-    series.bandHigh.resize(11, 0);
-    series.excess[10] = excess;
-    series.bandLow[10] = -2.5;
-    series.bandHigh[10] = 3.5;
+    for (int n = 1; n < 10; ++n)
+        series.add(0, -1, 1);
+    series.add(excess, -2.5, 3.5);
     QCOMPARE(ChartSummary::lineEnd(series), expected);
     QCOMPARE(ChartSummary::lineEnd(ProgressSeries()), QStringLiteral("No guesses to show yet."));
 }

@@ -29,6 +29,7 @@ private slots:
     void drawing();
     void spikeAmongAMillion();
     void description();
+    void widgetFollowsProgress();
     void exports();
     void exportFailures_data();
     void exportFailures();
@@ -65,10 +66,8 @@ ProgressSeries climbingSeries()
 {
     ProgressSeries series;
     for (int n = 1; n <= 400; ++n) {
-        series.excess.push_back(n * 0.1);
         const double edge = 2 * std::sqrt(n / 4.0);
-        series.bandLow.push_back(-edge);
-        series.bandHigh.push_back(edge);
+        series.add(n * 0.1, -edge, edge);
     }
     series.sittingStarts = {200};
     return series;
@@ -205,10 +204,8 @@ void ProgressChartTest::spikeAmongAMillion()
 {
     ProgressSeries series;
     const qint64 guesses = 1'000'000;
-    series.excess.assign(guesses + 1, 0.0);
-    series.bandLow.assign(guesses + 1, -5.0);
-    series.bandHigh.assign(guesses + 1, 5.0);
-    series.excess[543'210] = 40;
+    for (qint64 n = 1; n <= guesses; ++n)
+        series.add(n == 543'210 ? 40 : 0, -5, 5);
     const ChartDrawing drawing(series, QRect(QPoint(0, 0), ImageSize), QFont());
     const QImage image = draw(drawing, lightPalette());
     QVERIFY(colorNear(image, QPointF(drawing.xOf(543'210), drawing.yOf(40)), Qt::black));
@@ -234,6 +231,32 @@ void ProgressChartTest::description()
         qPrintable(accessible->text(QAccessible::Name)));
     QVERIFY(accessible->text(QAccessible::Description)
                 .contains(QStringLiteral("Beleg für Vorahnung: 25.")));
+}
+
+// The widget shows what the drawing draws, and the new figures once they
+// come, at its new size too: nothing laid out before is shown stale.
+void ProgressChartTest::widgetFollowsProgress()
+{
+    ProgressChart chart;
+    chart.setPalette(darkPalette());
+    chart.resize(500, 300);
+    const auto drawn = [&](const ProgressSeries &series) {
+        QImage image(chart.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        ChartDrawing(series, image.rect(), chart.font()).paint(painter, chart.palette());
+        return image;
+    };
+    const auto shown = [&] { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    chart.setProgress(climbingSeries(), 0);
+    QCOMPARE(shown(), drawn(climbingSeries()));
+    ProgressSeries falling;
+    for (int n = 1; n <= 50; ++n)
+        falling.add(-0.2 * n, -2, 2);
+    chart.setProgress(falling, 0);
+    QCOMPARE(shown(), drawn(falling));
+    chart.resize(420, 260);
+    QCOMPARE(shown(), drawn(falling));
 }
 
 void ProgressChartTest::exports()
