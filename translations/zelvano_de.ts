@@ -324,6 +324,38 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
     </message>
 </context>
 <context>
+    <name>HabitsTableModel</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A whole percentage, as in &quot;41%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Gewählt</translation>
+    </message>
+    <message>
+        <source>Chosen, share</source>
+        <translation>Gewählt, Anteil</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Target, share</source>
+        <translation>Ziel, Anteil</translation>
+    </message>
+</context>
+<context>
     <name>InfoOptions</name>
     <message>
         <source>Usage: zelvano [FILE]
@@ -380,6 +412,139 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
     <message>
         <source>Progress against luck</source>
         <translation>Fortschritt gegen den Zufall</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>Every guess</source>
+        <translation>Alle Tipps</translation>
+    </message>
+    <message>
+        <source>This document</source>
+        <translation>Dieses Dokument</translation>
+    </message>
+    <message>
+        <source>This sitting</source>
+        <translation>Diese Sitzung</translation>
+    </message>
+    <message>
+        <source>Chart &amp;data</source>
+        <translation>&amp;Daten des Diagramms</translation>
+    </message>
+    <message>
+        <source>&amp;Habits</source>
+        <translation>&amp;Gewohnheiten</translation>
+    </message>
+    <message>
+        <source>S&amp;ittings</source>
+        <translation>S&amp;itzungen</translation>
+    </message>
+    <message>
+        <source>Chart data</source>
+        <translation>Daten des Diagramms</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Gewohnheiten</translation>
+    </message>
+    <message>
+        <source>Sittings</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Evidence of all sittings</source>
+        <translation>Beleg aller Sitzungen</translation>
+    </message>
+    <message>
+        <source>Export &amp;Chart...</source>
+        <translation>Diagramm e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Guesses...</source>
+        <translation>&amp;Tipps exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Export Chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>PNG pictures|*.png|SVG pictures|*.svg</source>
+        <translation>PNG-Bilder|*.png|SVG-Bilder|*.svg</translation>
+    </message>
+    <message>
+        <source>Export Guesses</source>
+        <translation>Tipps exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files|*.csv|All files|*.*</source>
+        <translation>CSV-Dateien|*.csv|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>No choice of a card stands far outside chance.</source>
+        <translation>Keine Wahl einer Karte liegt weit außerhalb des Zufalls.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesTableModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Guess</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Hits above luck&apos;s average</source>
+        <translation>Treffer über dem Mittel des Zufalls</translation>
+    </message>
+    <message>
+        <source>Luck&apos;s band from</source>
+        <translation>Band des Zufalls von</translation>
+    </message>
+    <message>
+        <source>Luck&apos;s band to</source>
+        <translation>Band des Zufalls bis</translation>
+    </message>
+    <message>
+        <source>Sitting begins</source>
+        <translation>Sitzung beginnt</translation>
+    </message>
+</context>
+<context>
+    <name>SittingsTableModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Guesses</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Evidence of foresight</source>
+        <translation>Beleg für Vorahnung</translation>
     </message>
 </context>
 <context>

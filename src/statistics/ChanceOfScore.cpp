@@ -123,17 +123,21 @@ double ChanceOfScore::logEvidence(qint32 hits, qint32 guesses, int cards)
     return logForesight - logLuck;
 }
 
-QString ChanceOfScore::evidenceSentence(double logEvidence, const QLocale &locale)
+QString ChanceOfScore::evidenceFigure(double logEvidence)
+{
+    const QLocale locale;
+    const double shown = logEvidence + RoundingSlack;
+    if (shown < std::log(SmallestShownEvidence))
+        return tr("less than %1").arg(locale.toString(SmallestShownEvidence, 'f', 3));
+    if (shown > std::log(LargestShownEvidence))
+        return tr("more than %1").arg(locale.toString(qint64(LargestShownEvidence)));
+    return shownEvidence(std::exp(shown), locale);
+}
+
+QString ChanceOfScore::evidenceSentence(double logEvidence)
 {
     const double shown = logEvidence + RoundingSlack;
-    QString figure;
-    if (shown < std::log(SmallestShownEvidence))
-        figure = tr("less than %1").arg(locale.toString(SmallestShownEvidence, 'f', 3));
-    else if (shown > std::log(LargestShownEvidence))
-        figure = tr("more than %1").arg(locale.toString(qint64(LargestShownEvidence)));
-    else
-        figure = shownEvidence(std::exp(shown), locale);
-
+    const QString figure = evidenceFigure(logEvidence);
     if (shown >= std::log(StrongEvidence))
         return tr("Evidence of foresight: %1. That is strong evidence.").arg(figure);
     if (shown < 0)
@@ -194,7 +198,7 @@ QString ChanceOfScore::explanation(int cards, qint32 guesses, qint32 hits)
 QString ChanceOfScore::evidenceMeaning(double logEvidence)
 {
     const QLocale locale;
-    return evidenceSentence(logEvidence, locale) + QLatin1Char(' ')
+    return evidenceSentence(logEvidence) + QLatin1Char(' ')
         + tr("Luck alone ever reaches %1 fewer than 1 time in %1, however long you play and "
              "whenever you stop.")
               .arg(locale.toString(qRound(StrongEvidence)));

@@ -37,9 +37,11 @@ public:
     // figure, and how far luck alone ever takes it. The explanation says it in
     // these words too.
     static QString evidenceMeaning(double logEvidence);
+    // The evidence figure alone, as those sentences show it.
+    static QString evidenceFigure(double logEvidence);
 
 private:
-    static QString evidenceSentence(double logEvidence, const QLocale &locale);
+    static QString evidenceSentence(double logEvidence);
     static QString fixedLengthSentence(
         qint32 hits, qint32 guesses, int cards, const QString &guessesText, const QLocale &locale);
 };
