@@ -38,22 +38,53 @@ void ChanceOfScoreTest::cleanup()
     QCoreApplication::removeTranslator(&m_german);
 }
 
-void ChanceOfScoreTest::atLeast_data()
+namespace {
+
+struct ChanceRow
+{
+    int hits, guesses, cards;
+    double expected;
+};
+
+void addChanceRows(std::initializer_list<ChanceRow> rows)
 {
     QTest::addColumn<int>("hits");
     QTest::addColumn<int>("guesses");
     QTest::addColumn<int>("cards");
     QTest::addColumn<double>("expected");
+    for (const auto &row : rows) {
+        QTest::addRow("%d of %d at %d cards", row.hits, row.guesses, row.cards)
+            << row.hits << row.guesses << row.cards << row.expected;
+    }
+}
 
+// The chance `tail` gives for the row against the row's expected value.
+void verifyChance(double (*tail)(qint32, qint32, int))
+{
+    QFETCH(int, hits);
+    QFETCH(int, guesses);
+    QFETCH(int, cards);
+    QFETCH(double, expected);
+    const double chance = tail(hits, guesses, cards);
+    if (expected == 0.0) {
+        // Below the smallest double: nothing is left to compare but zero.
+        QCOMPARE(chance, 0.0);
+        return;
+    }
+    QVERIFY2(std::abs(chance - expected) <= 1e-9 * expected,
+        qPrintable(
+            QStringLiteral("%1, expected %2").arg(chance, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+}
+
+} // namespace
+
+void ChanceOfScoreTest::atLeast_data()
+{
     // The expected values were computed independently with SciPy 1.10.1:
     //   from scipy.stats import binom
     //   binom.sf(hits - 1, guesses, 1 / cards)
     // and are recorded here with all the digits repr() printed.
-    const struct
-    {
-        int hits, guesses, cards;
-        double expected;
-    } rows[] = {
+    addChanceRows({
         {1, 1, 2, 0.5},
         {0, 5, 4, 1.0},
         {12, 30, 3, 0.27613563469036206},
@@ -80,52 +111,19 @@ void ChanceOfScoreTest::atLeast_data()
         {1, 32766, 5, 1.0},
         {0, 32766, 4, 1.0},
         {32766, 32766, 3, 0.0},
-    };
-    for (const auto &row : rows) {
-        QTest::addRow("%d of %d at %d cards", row.hits, row.guesses, row.cards)
-            << row.hits << row.guesses << row.cards << row.expected;
-    }
+    });
 }
-
-namespace {
-
-void verifyChance(double chance, double expected)
-{
-    if (expected == 0.0) {
-        // Below the smallest double: nothing is left to compare but zero.
-        QCOMPARE(chance, 0.0);
-        return;
-    }
-    QVERIFY2(std::abs(chance - expected) <= 1e-9 * expected,
-        qPrintable(
-            QStringLiteral("%1, expected %2").arg(chance, 0, 'g', 17).arg(expected, 0, 'g', 17)));
-}
-
-} // namespace
 
 void ChanceOfScoreTest::atLeast()
 {
-    QFETCH(int, hits);
-    QFETCH(int, guesses);
-    QFETCH(int, cards);
-    QFETCH(double, expected);
-    verifyChance(ChanceOfScore::atLeast(hits, guesses, cards), expected);
+    verifyChance(&ChanceOfScore::atLeast);
 }
 
 void ChanceOfScoreTest::atMost_data()
 {
-    QTest::addColumn<int>("hits");
-    QTest::addColumn<int>("guesses");
-    QTest::addColumn<int>("cards");
-    QTest::addColumn<double>("expected");
-
     // Computed with SciPy 1.10.1: binom.cdf(hits, guesses, 1 / cards). The
     // tiny lower tails are where 1 - atLeast(hits + 1) keeps no digit.
-    const struct
-    {
-        int hits, guesses, cards;
-        double expected;
-    } rows[] = {
+    addChanceRows({
         {0, 1, 2, 0.5},
         {80, 300, 2, 1.433160866052752e-16},
         {0, 20, 5, 0.01152921504606847},
@@ -135,20 +133,12 @@ void ChanceOfScoreTest::atMost_data()
         {7900, 32766, 4, 9.708680026826843e-05},
         {16383, 32766, 2, 0.5022039160048166},
         {0, 32766, 2, 0.0},
-    };
-    for (const auto &row : rows) {
-        QTest::addRow("%d of %d at %d cards", row.hits, row.guesses, row.cards)
-            << row.hits << row.guesses << row.cards << row.expected;
-    }
+    });
 }
 
 void ChanceOfScoreTest::atMost()
 {
-    QFETCH(int, hits);
-    QFETCH(int, guesses);
-    QFETCH(int, cards);
-    QFETCH(double, expected);
-    verifyChance(ChanceOfScore::atMost(hits, guesses, cards), expected);
+    verifyChance(&ChanceOfScore::atMost);
 }
 
 void ChanceOfScoreTest::logEvidence_data()
