@@ -10,8 +10,9 @@
 #include "progress/ProgressSeries.h"
 #include "progress/Sittings.h"
 #include "progressview/ChartDrawing.h"
+#include "progressview/ProgressWindow.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -31,7 +32,25 @@ constexpr double RedrawGoal = 16;
 const QSize WindowChart(900, 500);
 const QSize FullWidth(1920, 1080);
 
+const QSize WindowSize(1000, 800);
+
 using Clock = std::chrono::steady_clock;
+
+// Keeps the compiler from dropping work whose result is otherwise unused.
+volatile int sink = 0;
+
+class HistoryInMemory : public PlayedGuesses
+{
+public:
+    explicit HistoryInMemory(const std::vector<PlayedGuess> &played)
+        : m_played(played)
+    {
+    }
+    std::vector<PlayedGuess> all() const override { return m_played; }
+
+private:
+    const std::vector<PlayedGuess> &m_played;
+};
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -83,7 +102,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const std::vector<PlayedGuess> played = history();
     std::printf("Progress over %lld guesses; builds best of %d rounds.\n",
         static_cast<long long>(Guesses), BuildRounds);
@@ -94,9 +113,7 @@ int main(int argc, char *argv[])
     std::vector<SittingSummary> sittings;
     const double summaries = bestOf([&] { sittings = summarizeSittings(played); });
     const double habits = bestOf([&] {
-        volatile bool striking
-            = Habits::striking(Habits::of(played, ProgressScope::everything())).has_value();
-        (void)striking;
+        sink = Habits::striking(Habits::of(played, ProgressScope::everything())).has_value();
     });
     QImage window(WindowChart, QImage::Format_ARGB32_Premultiplied);
     const double firstDraw = bestOf([&] { drawChart(series, window); });
@@ -107,6 +124,17 @@ int main(int argc, char *argv[])
         firstDraw);
     std::printf("to the first picture %.1f ms; goal at most %.0f ms: %s\n", firstPaint,
         FirstPaintGoal, firstPaint <= FirstPaintGoal ? "met" : "NOT met");
+
+    // The window itself, from reading the guesses to its first full picture.
+    const HistoryInMemory source(played);
+    const double wholeWindow = bestOf([&] {
+        ProgressWindow progress(source);
+        progress.resize(WindowSize);
+        sink = progress.grab().width();
+    });
+    std::printf("the window at %dx%d, built and painted whole: %.1f ms; goal at most %.0f ms: %s\n",
+        WindowSize.width(), WindowSize.height(), wholeWindow, FirstPaintGoal,
+        wholeWindow <= FirstPaintGoal ? "met" : "NOT met");
 
     // A repaint draws the laid-out chart again; a new guess or a new size
     // lays it out afresh first.
