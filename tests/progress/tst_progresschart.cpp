@@ -51,6 +51,15 @@ QPalette darkPalette()
     return palette;
 }
 
+QPalette highContrastPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Highlight, Qt::yellow);
+    return palette;
+}
+
 QPalette lightPalette()
 {
     QPalette palette;
@@ -136,6 +145,7 @@ void ProgressChartTest::drawing_data()
     QTest::newRow("dark, English") << darkPalette() << false;
     QTest::newRow("light, German") << lightPalette() << true;
     QTest::newRow("dark, German") << darkPalette() << true;
+    QTest::newRow("high contrast, English") << highContrastPalette() << false;
 }
 
 void ProgressChartTest::drawing()

@@ -6,6 +6,8 @@
 #include "progressview/ProgressWindow.h"
 #include "statistics/ChanceOfScore.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -32,6 +34,7 @@ private slots:
     void exportsChartAndGuesses_data();
     void exportsChartAndGuesses();
     void exportFailureIsTold();
+    void screenReaderReadsTables();
     void german();
 
 private:
@@ -260,6 +263,45 @@ void ProgressWindowTest::exportFailureIsTold()
                  QStringLiteral("Cannot write file %1:\n").arg(QDir::toNativeSeparators(fileName))),
         qPrintable(box.text));
     QCOMPARE(box.icon, MsgBoxIcon::Critical);
+}
+
+// What a screen reader asks of the chart and of its table of figures.
+void ProgressWindowTest::screenReaderReadsTables()
+{
+    const StandInHistory history = threeSittings();
+    ProgressWindow window(history);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto *chart = child<ProgressChart>(window);
+    QAccessibleInterface *chartAccess = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(chartAccess->text(QAccessible::Description)
+                .startsWith(ChartSummary::lineEnd(chart->series())));
+
+    auto *data = child<QTableView>(window, QStringLiteral("Chart data"));
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(data);
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Chart data"));
+    QCOMPARE(table->tableInterface()->rowCount(), 139);
+    QCOMPARE(table->tableInterface()->columnCount(), 5);
+    QCOMPARE(
+        table->tableInterface()->columnDescription(1), QStringLiteral("Hits above luck's average"));
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(29, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("15.00"));
+
+    // Each part is reached with Tab.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 30; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    QVERIFY(reached.contains(chart));
+    QVERIFY(reached.contains(child<QLabel>(window, QStringLiteral("Evidence of all sittings"))));
+    QVERIFY(reached.contains(data) || reached.contains(child<QTabWidget>(window)));
 }
 
 void ProgressWindowTest::german()
