@@ -136,6 +136,28 @@ int main(int argc, char *argv[])
         WindowSize.width(), WindowSize.height(), wholeWindow, FirstPaintGoal,
         wholeWindow <= FirstPaintGoal ? "met" : "NOT met");
 
+    // Play with the window open: one guess more, taken in and drawn.
+    std::vector<PlayedGuess> more = played;
+    const HistoryInMemory growing(more);
+    ProgressWindow open(growing);
+    open.resize(WindowSize);
+    sink = open.grab().width();
+    std::vector<double> catchUps;
+    PlayedGuess next = played.back();
+    for (int i = 0; i < Redraws; ++i) {
+        next.utcMs += 1500;
+        next.guess = static_cast<quint8>(1 + i % next.cards);
+        const auto start = Clock::now();
+        open.addPlayed(next);
+        sink = open.grab().width();
+        catchUps.push_back(millisecondsSince(start));
+    }
+    std::sort(catchUps.begin(), catchUps.end());
+    std::printf("one guess more with the window open, taken in and the window painted whole: "
+                "median %.2f ms, slowest %.2f ms of %d; goal at most %.0f ms: %s\n",
+        catchUps[catchUps.size() / 2], catchUps.back(), Redraws, RedrawGoal,
+        catchUps[catchUps.size() / 2] <= RedrawGoal ? "met" : "NOT met");
+
     // A repaint draws the laid-out chart again; a new guess or a new size
     // lays it out afresh first.
     QImage full(FullWidth, QImage::Format_ARGB32_Premultiplied);

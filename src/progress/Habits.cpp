@@ -4,7 +4,6 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -24,31 +23,45 @@ double twoSidedChance(const CardHabit &habit)
 
 } // namespace
 
+HabitsTally::HabitsTally(const ProgressScope &scope)
+    : m_scope(scope)
+{
+}
+
+void HabitsTally::add(const PlayedGuess &guess)
+{
+    if (!m_scope.includes(guess))
+        return;
+    auto &cards = m_counts[guess.cards];
+    cards.resize(guess.cards);
+    if (guess.guess >= 1 && guess.guess <= guess.cards)
+        ++cards[guess.guess - 1].chosen;
+    if (guess.target >= 1 && guess.target <= guess.cards)
+        ++cards[guess.target - 1].targeted;
+}
+
+std::vector<CardHabit> HabitsTally::rows() const
+{
+    std::vector<CardHabit> habits;
+    for (const auto &[cards, byCard] : m_counts) {
+        qint64 guesses = 0;
+        for (const Counts &card : byCard)
+            guesses += card.chosen;
+        for (int card = 1; card <= cards; ++card) {
+            const Counts &counts = byCard[static_cast<size_t>(card - 1)];
+            habits.push_back({cards, card, guesses, counts.chosen, counts.targeted});
+        }
+    }
+    return habits;
+}
+
 std::vector<CardHabit> Habits::of(
     const std::vector<PlayedGuess> &played, const ProgressScope &scope)
 {
-    // counts[cards][card] = {chosen, targeted}
-    std::map<int, std::vector<std::pair<qint64, qint64>>> counts;
-    for (const PlayedGuess &guess : played) {
-        if (!scope.includes(guess))
-            continue;
-        auto &cards = counts[guess.cards];
-        cards.resize(guess.cards);
-        if (guess.guess >= 1 && guess.guess <= guess.cards)
-            ++cards[guess.guess - 1].first;
-        if (guess.target >= 1 && guess.target <= guess.cards)
-            ++cards[guess.target - 1].second;
-    }
-    std::vector<CardHabit> habits;
-    for (const auto &[cards, byCard] : counts) {
-        qint64 guesses = 0;
-        for (const auto &card : byCard)
-            guesses += card.first;
-        for (int card = 1; card <= cards; ++card)
-            habits.push_back(
-                {cards, card, guesses, byCard[card - 1].first, byCard[card - 1].second});
-    }
-    return habits;
+    HabitsTally tally(scope);
+    for (const PlayedGuess &guess : played)
+        tally.add(guess);
+    return tally.rows();
 }
 
 std::optional<CardHabit> Habits::striking(const std::vector<CardHabit> &habits)

@@ -4,6 +4,7 @@
 #include "ProgressScope.h"
 
 #include <QCoreApplication>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -19,13 +20,33 @@ struct CardHabit
     qint64 targeted = 0;
 };
 
+// The counts behind the habits, taken in one guess at a time.
+class HabitsTally
+{
+public:
+    explicit HabitsTally(const ProgressScope &scope);
+
+    void add(const PlayedGuess &guess);
+    // One row for each card of each number of cards played, by number of
+    // cards, then by card.
+    std::vector<CardHabit> rows() const;
+
+private:
+    struct Counts
+    {
+        qint64 chosen = 0;
+        qint64 targeted = 0;
+    };
+    ProgressScope m_scope;
+    std::map<int, std::vector<Counts>> m_counts; // by number of cards, then by card
+};
+
 class Habits
 {
     Q_DECLARE_TR_FUNCTIONS(Habits)
 
 public:
-    // One row for each card of each number of cards played, by number of
-    // cards, then by card.
+    // The rows of a tally of `played` (in the order played).
     static std::vector<CardHabit> of(
         const std::vector<PlayedGuess> &played, const ProgressScope &scope);
 

@@ -2,6 +2,8 @@
 
 #include "PlayedGuess.h"
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 // One sitting's score against luck: the guesses that count in it, all made
@@ -18,10 +20,31 @@ struct SittingSummary
     double logEvidence = 0; // the natural log of its evidence of foresight
 };
 
-// The sittings of `played` (in the order played), in the order they began.
+// The sittings, in the order they began, taken in one guess at a time.
 // Only sittings with a guess that counts are listed. Should a sitting hold
 // counted guesses with more than one number of cards, each number gets its
 // own row, so every evidence figure stands on one known chance.
+class SittingsTally
+{
+public:
+    // Guesses come in the order played. Returns the row the guess went
+    // into, or -1 when it does not count in its sitting.
+    int add(const PlayedGuess &guess);
+    // The rows, with the evidence of each sitting that grew since worked out
+    // afresh.
+    const std::vector<SittingSummary> &rows();
+
+private:
+    using Key = std::tuple<qint64, qint64, int>;
+    std::vector<SittingSummary> m_rows;
+    std::map<Key, size_t> m_rowOf;
+    Key m_lastKey {0, 0, 0};
+    size_t m_lastRow = 0;
+    std::vector<size_t> m_grown; // each row once, until rows() is asked
+    std::vector<bool> m_stale;
+};
+
+// The sittings of `played`, in the order played.
 std::vector<SittingSummary> summarizeSittings(const std::vector<PlayedGuess> &played);
 
 // The log of the product of the sittings' evidence figures. Luck alone

@@ -8,8 +8,13 @@
 #include <QStyle>
 #include <QStyleOption>
 
+namespace {
+const ProgressSeries NoGuesses;
+}
+
 ProgressChart::ProgressChart(QWidget *parent)
     : QWidget(parent)
+    , m_series(&NoGuesses)
 {
     // Reachable by Tab, so a screen reader comes to its description.
     setFocusPolicy(Qt::TabFocus);
@@ -19,10 +24,10 @@ ProgressChart::ProgressChart(QWidget *parent)
 
 ProgressChart::~ProgressChart() = default;
 
-void ProgressChart::setProgress(ProgressSeries series, double combinedLogEvidence)
+void ProgressChart::setProgress(const ProgressSeries &series, double combinedLogEvidence)
 {
     m_drawing.reset();
-    m_series = std::move(series);
+    m_series = &series;
     m_combinedLogEvidence = combinedLogEvidence;
     describe();
     update();
@@ -41,7 +46,7 @@ QSize ProgressChart::minimumSizeHint() const
 void ProgressChart::paintEvent(QPaintEvent *)
 {
     if (!m_drawing)
-        m_drawing = std::make_unique<ChartDrawing>(m_series, rect(), font());
+        m_drawing = std::make_unique<ChartDrawing>(*m_series, rect(), font());
     QPainter painter(this);
     m_drawing->paint(painter, palette());
     if (hasFocus()) {
@@ -78,6 +83,6 @@ void ProgressChart::resizeEvent(QResizeEvent *event)
 void ProgressChart::describe()
 {
     setAccessibleName(tr("Progress against luck"));
-    setAccessibleDescription(ChartSummary::lineEnd(m_series) + QLatin1Char(' ')
+    setAccessibleDescription(ChartSummary::lineEnd(*m_series) + QLatin1Char(' ')
         + ChartSummary::combinedEvidence(m_combinedLogEvidence));
 }

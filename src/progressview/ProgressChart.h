@@ -18,8 +18,10 @@ public:
     explicit ProgressChart(QWidget *parent = nullptr);
     ~ProgressChart() override;
 
-    void setProgress(ProgressSeries series, double combinedLogEvidence);
-    const ProgressSeries &series() const { return m_series; }
+    // Shows `series`, which must live until the next call or the chart's
+    // end. Call again, with the same series too, once it has changed.
+    void setProgress(const ProgressSeries &series, double combinedLogEvidence);
+    const ProgressSeries &series() const { return *m_series; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,7 +34,7 @@ protected:
 private:
     void describe();
 
-    ProgressSeries m_series;
+    const ProgressSeries *m_series;
     // Laid out once for the series, the size, the font and the language,
     // and drawn again from there on each repaint.
     std::unique_ptr<ChartDrawing> m_drawing;

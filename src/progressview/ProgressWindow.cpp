@@ -9,8 +9,6 @@
 #include "platform/Error.h"
 #include "platform/MessageBox.h"
 #include "progress/ChartSummary.h"
-#include "progress/Habits.h"
-#include "progress/Sittings.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -166,7 +164,8 @@ void ProgressWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
-        showScope();
+        showSittings();
+        showView();
     }
     QWidget::changeEvent(event);
 }
@@ -180,11 +179,21 @@ void ProgressWindow::setPlayInProgress(const PlayInProgress &play)
 void ProgressWindow::refresh()
 {
     m_played = m_source.all();
-    const std::vector<SittingSummary> sittings = summarizeSittings(m_played);
-    m_combinedLogEvidence = combinedLogEvidence(sittings);
-    m_evidence->setText(ChartSummary::combinedEvidence(m_combinedLogEvidence));
-    m_sittingsModel->setSittings(sittings);
+    m_sittings = SittingsTally();
+    for (const PlayedGuess &guess : m_played)
+        m_sittings.add(guess);
+    showSittings();
     showScope();
+}
+
+void ProgressWindow::addPlayed(const PlayedGuess &guess)
+{
+    m_played.push_back(guess);
+    if (m_sittings.add(guess) >= 0)
+        showSittings();
+    m_series->add(guess);
+    m_habits->add(guess);
+    showView();
 }
 
 ProgressScope ProgressWindow::scope() const
@@ -199,13 +208,32 @@ ProgressScope ProgressWindow::scope() const
     }
 }
 
+void ProgressWindow::showSittings()
+{
+    const std::vector<SittingSummary> &sittings = m_sittings.rows();
+    m_combinedLogEvidence = combinedLogEvidence(sittings);
+    m_evidence->setText(ChartSummary::combinedEvidence(m_combinedLogEvidence));
+    m_sittingsModel->setSittings(sittings);
+}
+
 void ProgressWindow::showScope()
 {
     const ProgressScope shown = scope();
-    m_series = ProgressSeries::build(m_played, shown);
-    m_chart->setProgress(m_series, m_combinedLogEvidence);
-    m_seriesModel->setSeries(&m_series);
-    const std::vector<CardHabit> habits = Habits::of(m_played, shown);
+    m_series = std::make_unique<SeriesBuilder>(shown);
+    m_series->reserve(m_played.size());
+    m_habits = std::make_unique<HabitsTally>(shown);
+    for (const PlayedGuess &guess : m_played) {
+        m_series->add(guess);
+        m_habits->add(guess);
+    }
+    showView();
+}
+
+void ProgressWindow::showView()
+{
+    m_chart->setProgress(m_series->series(), m_combinedLogEvidence);
+    m_seriesModel->setSeries(&m_series->series());
+    const std::vector<CardHabit> habits = m_habits->rows();
     const std::optional<CardHabit> striking = Habits::striking(habits);
     m_habitSentence->setText(striking ? Habits::describe(*striking)
                                       : tr("No choice of a card stands far outside chance."));
@@ -221,9 +249,9 @@ void ProgressWindow::exportChart()
         m_chart->accessibleName(), m_chart->accessibleDescription()};
     try {
         if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-            ChartExport::saveSvg(fileName, m_series, look);
+            ChartExport::saveSvg(fileName, m_series->series(), look);
         else
-            ChartExport::savePng(fileName, m_series, look);
+            ChartExport::savePng(fileName, m_series->series(), look);
     } catch (const Error &error) {
         reportFailure(error);
     }

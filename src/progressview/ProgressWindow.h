@@ -1,10 +1,13 @@
 #pragma once
 
+#include "progress/Habits.h"
 #include "progress/PlayedGuesses.h"
 #include "progress/ProgressScope.h"
-#include "progress/ProgressSeries.h"
+#include "progress/SeriesBuilder.h"
+#include "progress/Sittings.h"
 
 #include <QWidget>
+#include <memory>
 
 class CommonDialog;
 class HabitsTableModel;
@@ -40,7 +43,11 @@ public:
     ~ProgressWindow() override;
 
     void setPlayInProgress(const PlayInProgress &play);
+    // Reads every guess again.
     void refresh();
+    // Takes in one guess just played, the last in the order played: the
+    // chart, the tables and the sentences follow without a new reading.
+    void addPlayed(const PlayedGuess &guess);
 
     // Each asks for a file name, then writes; a failure is told in a message
     // naming the file and the reason. The chart is an SVG file when the name
@@ -56,10 +63,15 @@ private:
     void retranslate();
     ProgressScope scope() const;
     void showScope();
+    void showSittings();
+    void showView();
 
     const PlayedGuesses &m_source;
     std::vector<PlayedGuess> m_played;
-    ProgressSeries m_series;
+    SittingsTally m_sittings;
+    // The view chosen: its series and its habits.
+    std::unique_ptr<SeriesBuilder> m_series;
+    std::unique_ptr<HabitsTally> m_habits;
     PlayInProgress m_play;
     double m_combinedLogEvidence = 0;
 

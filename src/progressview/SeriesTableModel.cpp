@@ -4,21 +4,34 @@
 #include <algorithm>
 
 namespace {
+
 enum Column { Guess, Excess, BandFrom, BandTo, SittingBegins, Columns };
+
+int rowsOf(const ProgressSeries *series)
+{
+    return series ? static_cast<int>(std::min<qint64>(series->guesses(), INT_MAX)) : 0;
 }
+
+} // namespace
 
 void SeriesTableModel::setSeries(const ProgressSeries *series)
 {
+    const int rows = rowsOf(series);
+    if (series == m_series && rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+        return;
+    }
     beginResetModel();
     m_series = series;
+    m_rows = rows;
     endResetModel();
 }
 
 int SeriesTableModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_series)
-        return 0;
-    return static_cast<int>(std::min<qint64>(m_series->guesses(), INT_MAX));
+    return parent.isValid() ? 0 : m_rows;
 }
 
 int SeriesTableModel::columnCount(const QModelIndex &parent) const

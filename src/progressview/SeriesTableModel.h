@@ -15,6 +15,8 @@ class SeriesTableModel : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
+    // A series given again that has grown gets its new rows added, and a
+    // reader keeps their place; any other is shown afresh.
     void setSeries(const ProgressSeries *series);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -24,4 +26,5 @@ public:
 
 private:
     const ProgressSeries *m_series = nullptr;
+    int m_rows = 0;
 };

@@ -224,7 +224,8 @@ void ProgressChartTest::spikeAmongAMillion()
 void ProgressChartTest::description()
 {
     ProgressChart chart;
-    chart.setProgress(climbingSeries(), std::log(25.0));
+    const ProgressSeries climbing = climbingSeries();
+    chart.setProgress(climbing, std::log(25.0));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&chart);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Progress against luck"));
@@ -258,8 +259,9 @@ void ProgressChartTest::widgetFollowsProgress()
     };
     const auto shown = [&] { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); };
 
-    chart.setProgress(climbingSeries(), 0);
-    QCOMPARE(shown(), drawn(climbingSeries()));
+    const ProgressSeries climbing = climbingSeries();
+    chart.setProgress(climbing, 0);
+    QCOMPARE(shown(), drawn(climbing));
     ProgressSeries falling;
     for (int n = 1; n <= 50; ++n)
         falling.add(-0.2 * n, -2, 2);

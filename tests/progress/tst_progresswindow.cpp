@@ -2,6 +2,7 @@
 
 #include "progress/ChartSummary.h"
 #include "progress/CsvExport.h"
+#include "progress/Habits.h"
 #include "progressview/ProgressChart.h"
 #include "progressview/ProgressWindow.h"
 #include "statistics/ChanceOfScore.h"
@@ -30,6 +31,7 @@ private slots:
     void showsEveryGuess();
     void viewsOfDocumentAndSitting();
     void sittingsSortByEvidence();
+    void followsPlay_data();
     void followsPlay();
     void exportsChartAndGuesses_data();
     void exportsChartAndGuesses();
@@ -177,22 +179,69 @@ void ProgressWindowTest::sittingsSortByEvidence()
     QCOMPARE(cell(sittings, 2, 2), QStringLiteral("9"));
 }
 
+// Guesses taken in one at a time while the window is open show as a fresh
+// reading of the whole history would: in every view, and in the sittings
+// and the habits, with a sitting started and another of another run
+// interleaved.
+void ProgressWindowTest::followsPlay_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::newRow("every guess") << 0;
+    QTest::newRow("this document") << 1;
+    QTest::newRow("this sitting") << 2;
+}
+
 void ProgressWindowTest::followsPlay()
 {
+    QFETCH(int, view);
     StandInHistory history = threeSittings();
     ProgressWindow window(history);
-    history.play(500, 2, 2, 4, QStringLiteral("C.zelv"));
-    // Always card 1 at two cards now: a habit far outside chance.
-    for (int i = 0; i < 200; ++i)
-        history.guesses[history.guesses.size() - 1 - i].guess = 1;
-    window.refresh();
+    window.setPlayInProgress({QStringLiteral("C.zelv"), 1, 4});
+    child<QComboBox>(window)->setCurrentIndex(view);
+    auto *data = child<QTableView>(window, QStringLiteral("Chart data"));
+    data->scrollToBottom();
 
-    QCOMPARE(child<ProgressChart>(window)->series().guesses(), 639);
-    QCOMPARE(child<QTableView>(window, QStringLiteral("Sittings"))->model()->rowCount(), 4);
-    bool told = false;
+    StandInHistory later = history;
+    later.play(500, 2, 2, 4, QStringLiteral("C.zelv"));
+    // Always card 1 at two cards now: a habit far outside chance.
+    for (size_t i = later.guesses.size() - 200; i < later.guesses.size(); ++i)
+        later.guesses[i].guess = 1;
+    // Another program's sitting between them.
+    later.guesses[300].run = 2;
+    later.guesses[300].document = QStringLiteral("Other.zelv");
+    for (size_t i = history.guesses.size(); i < later.guesses.size(); ++i)
+        window.addPlayed(later.guesses[i]);
+
+    ProgressWindow reread(later);
+    reread.setPlayInProgress({QStringLiteral("C.zelv"), 1, 4});
+    child<QComboBox>(reread)->setCurrentIndex(view);
+    const ProgressSeries &shown = child<ProgressChart>(window)->series();
+    const ProgressSeries &expected = child<ProgressChart>(reread)->series();
+    QCOMPARE(shown.excess, expected.excess);
+    QCOMPARE(shown.bandLow, expected.bandLow);
+    QCOMPARE(shown.bandHigh, expected.bandHigh);
+    QCOMPARE(shown.sittingStarts, expected.sittingStarts);
+    QCOMPARE(shown.approximated, expected.approximated);
+    QCOMPARE(data->model()->rowCount(), expected.guesses());
+    QCOMPARE(child<ProgressChart>(window)->accessibleDescription(),
+        child<ProgressChart>(reread)->accessibleDescription());
+    for (const QString &table : {QStringLiteral("Sittings"), QStringLiteral("Habits")}) {
+        QAbstractItemModel *model = child<QTableView>(window, table)->model();
+        QAbstractItemModel *expectedModel = child<QTableView>(reread, table)->model();
+        QCOMPARE(model->rowCount(), expectedModel->rowCount());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column)
+                QCOMPARE(
+                    model->index(row, column).data(), expectedModel->index(row, column).data());
+        }
+    }
+    QStringList sentences;
     for (QLabel *label : window.findChildren<QLabel *>())
-        told |= label->text().startsWith(QStringLiteral("You choose card 1 in "));
-    QVERIFY(told);
+        sentences << label->text();
+    QVERIFY(sentences.contains(Habits::describe(*Habits::striking(Habits::of(later.guesses,
+        view == 0       ? ProgressScope::everything()
+            : view == 1 ? ProgressScope::document(QStringLiteral("C.zelv"))
+                        : ProgressScope::sitting(1, 4))))));
 }
 
 void ProgressWindowTest::exportsChartAndGuesses_data()
