@@ -25,9 +25,15 @@ QString FileSystem::LookupFailure(const QString &path)
     // Bytes that the encoding has no character for were decoded as the
     // replacement character, so the name looked up is not the one given.
     if (path.contains(QChar::ReplacementCharacter))
-        return QCoreApplication::translate("FileSystem", "The name holds bytes that are not valid "
-                                                         "in the file system's encoding.");
+        return QCoreApplication::translate("FileSystem",
+            "The name holds bytes that are not valid "
+            "in the file system's encoding.");
     return QString();
+}
+
+QString FileSystem::NotARegularFile()
+{
+    return QCoreApplication::translate("FileSystem", "It is not a regular file.");
 }
 
 QString FileSystem::GetAbsolutePathName(const QString &path)

@@ -10,10 +10,12 @@ bool FileExists(const QString &path);
 // a folder on the way may not be searched, the name was given in bytes the
 // file system's encoding has no characters for); empty when it can.
 QString LookupFailure(const QString &path);
+// Why a file that is a pipe, a device or a socket is not taken as a file.
+QString NotARegularFile();
 // The complete, absolute form of the path, relative to the current folder.
 QString GetAbsolutePathName(const QString &path);
 // The last path component without what follows its last dot.
 QString GetBaseName(const QString &path);
 // What follows the last dot of the last path component; empty without a dot.
 QString GetExtensionName(const QString &path);
-}
+} // namespace FileSystem
