@@ -120,6 +120,10 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <source>The name holds bytes that are not valid in the file system&apos;s encoding.</source>
         <translation>Der Name enthält Bytes, die in der Kodierung des Dateisystems ungültig sind.</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Filename</name>
@@ -322,10 +326,6 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
         <translation>%1 liegt außerhalb des Bereichs -32768 bis 32767</translation>
     </message>
     <message>
-        <source>It is not a regular file.</source>
-        <translation>Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
         <source>The file is in UTF-16; statistics files are plain ASCII text.</source>
         <translation>Die Datei ist in UTF-16 kodiert; Statistikdateien sind reiner ASCII-Text.</translation>
     </message>
@@ -336,6 +336,40 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
     <message>
         <source>It grew while it was being read.</source>
         <translation>Sie ist gewachsen, während sie gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It changed while it was being saved.</source>
+        <translation>Sie wurde verändert, während sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>No copy of its old content could be kept while it is written: %1
+The file is left as it was.</source>
+        <translation>Während des Schreibens konnte keine Kopie ihres alten Inhalts aufbewahrt werden: %1
+Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file still holds its old records.</source>
+        <translation>Die Datei enthält weiterhin ihre alten Einträge.</translation>
+    </message>
+    <message>
+        <source>The file may hold part of the new records. Its old records are kept in %1 and are put back when the file is next opened or saved.</source>
+        <translation>Die Datei enthält möglicherweise einen Teil der neuen Einträge. Ihre alten Einträge sind in %1 aufbewahrt und werden zurückgeschrieben, wenn die Datei das nächste Mal geöffnet oder gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>An earlier save into it was cut off, and its old records cannot be put back from %1: %2</source>
+        <translation>Ein früheres Speichern in diese Datei wurde abgebrochen, und ihre alten Einträge können nicht aus %1 zurückgeschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it was.</source>
+        <translation>Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file is in UTF-32; statistics files are plain ASCII text.</source>
+        <translation>Die Datei ist in UTF-32 kodiert; Statistikdateien sind reiner ASCII-Text.</translation>
     </message>
 </context>
 <context>

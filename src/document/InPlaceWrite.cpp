@@ -69,17 +69,12 @@ void dropCopy(const QString &copyPath)
 }
 
 // Puts the old content back after a failed write: an append is cut off, a
-// rewrite written over again.
+// rewrite written over again, on the disk space the old content took.
 QString putBack(
     QFileDevice &file, QByteArrayView old, bool appended, const InPlaceWrite::Steps &steps)
 {
-    if (!appended) {
-        if (!file.seek(0))
-            return file.errorString();
-        const QString failure = steps.write(file, old);
-        if (!failure.isEmpty())
-            return failure;
-    }
+    if (!appended && (!file.seek(0) || file.write(old.data(), old.size()) != old.size()))
+        return file.errorString();
     if (!file.resize(old.size()))
         return file.errorString();
     return steps.sync(file);
