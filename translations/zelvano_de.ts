@@ -87,16 +87,48 @@ Speichern Sie es und spielen Sie in einem neuen Dokument weiter (Datei, Neu).</t
         <translation>Sie haben „%1“ geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was changed by another program since it was opened or saved here. Do you want to overwrite it with this window&apos;s statistics?
+        <source>Together with the guesses already in the document it makes more than %1 records, the most one document can hold.</source>
+        <translation>Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or saved here.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit die Datei hier geöffnet oder gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s new guesses cannot be added to it: %1
+
+Do you want to overwrite it with this window&apos;s statistics?
 
 Answer No to keep the file as it is; you can then save this window&apos;s statistics under another name.</source>
-        <translation>„%1“ wurde von einem anderen Programm geändert, seit die Datei hier geöffnet oder gespeichert wurde. Möchten Sie sie mit der Statistik dieses Fensters überschreiben?
+        <translation>Die neuen Tipps dieses Fensters können nicht an sie angefügt werden: %1
+
+Möchten Sie sie mit der Statistik dieses Fensters überschreiben?
 
 Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Statistik dieses Fensters dann unter einem anderen Namen speichern.</translation>
     </message>
     <message>
-        <source>Together with the guesses already in the document it makes more than %1 records, the most one document can hold.</source>
-        <translation>Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
+        <source>No: overwrite the file with this window&apos;s statistics; what the other program saved is no longer in the file.</source>
+        <translation>Nein: die Datei mit der Statistik dieses Fensters überschreiben; was das andere Programm gespeichert hat, ist dann nicht mehr in der Datei.</translation>
+    </message>
+    <message>
+        <source>Cancel: keep the file as it is; you can then save this window&apos;s statistics under another name.</source>
+        <translation>Abbrechen: die Datei lassen, wie sie ist; Sie können die Statistik dieses Fensters dann unter einem anderen Namen speichern.</translation>
+    </message>
+    <message>
+        <source>this window no longer holds the records it read from the file.</source>
+        <translation>Dieses Fenster enthält die Einträge nicht mehr, die es aus der Datei gelesen hat.</translation>
+    </message>
+    <message>
+        <source>together they would make more than %1 records, the most one document can hold.</source>
+        <translation>Zusammen ergäben sie mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
+    </message>
+    <message>
+        <source>Yes: add this window&apos;s new guesses to the file as it now stands, after its records; this window then shows them all.</source>
+        <translation>Ja: die neuen Tipps dieses Fensters an die Datei, wie sie jetzt ist, hinter ihren Einträgen anfügen; dieses Fenster zeigt dann alle.</translation>
+    </message>
+    <message>
+        <source>the file no longer begins with the records this window read.</source>
+        <translation>Die Datei beginnt nicht mehr mit den Einträgen, die dieses Fenster gelesen hat.</translation>
     </message>
 </context>
 <context>

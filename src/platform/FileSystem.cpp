@@ -36,6 +36,27 @@ QString FileSystem::NotARegularFile()
     return QCoreApplication::translate("FileSystem", "It is not a regular file.");
 }
 
+QString FileSystem::ShownName(const QString &path)
+{
+    QString shown;
+    for (const QChar c : QDir::toNativeSeparators(path)) {
+        const char16_t code = c.unicode();
+        if (code == u'\n')
+            shown += QLatin1String("\\n");
+        else if (code == u'\t')
+            shown += QLatin1String("\\t");
+        else if (code == u'\r')
+            shown += QLatin1String("\\r");
+        else if (c.category() == QChar::Other_Control || code == 0x2028 || code == 0x2029)
+            shown += code <= 0xFF
+                ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'))
+                : QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString FileSystem::GetAbsolutePathName(const QString &path)
 {
     return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));

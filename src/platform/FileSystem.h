@@ -12,6 +12,10 @@ bool FileExists(const QString &path);
 QString LookupFailure(const QString &path);
 // Why a file that is a pipe, a device or a socket is not taken as a file.
 QString NotARegularFile();
+// The path as a message or a caption shows it: control characters (a line
+// end, a tab, an escape) written as escapes such as \n and \x1B, so that a
+// name can neither break the text nor hide in it.
+QString ShownName(const QString &path);
 // The complete, absolute form of the path, relative to the current folder.
 QString GetAbsolutePathName(const QString &path);
 // The last path component without what follows its last dot.
