@@ -69,6 +69,12 @@ Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>%1
+The name is too long: this folder takes names of at most %2 bytes, and this one has %3.</source>
+        <translation>%1
+Der Name ist zu lang: Dieser Ordner nimmt Namen mit höchstens %2 Bytes an, und dieser hat %3.</translation>
+    </message>
 </context>
 <context>
     <name>Document</name>
