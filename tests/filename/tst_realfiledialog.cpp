@@ -272,14 +272,6 @@ private slots:
             QAbstractItemView *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
             if (!list->isVisible())
                 list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
-            // The listing comes in the background; the file is picked once
-            // it is there.
-            (void)QTest::qWaitFor(
-                [&] {
-                    dialog->selectFile(name);
-                    return !list->selectionModel()->selectedRows().isEmpty();
-                },
-                2000);
             onNextModalWidget(dialog, [&](QWidget *box) {
                 if (auto *message = qobject_cast<QMessageBox *>(box)) {
                     question = message->text();
@@ -287,11 +279,20 @@ private slots:
                 }
                 box->close();
             });
-            // The Delete key, pressed in the list of an active window.
-            dialog->activateWindow();
-            (void)QTest::qWaitForWindowActive(dialog);
-            list->setFocus();
-            QTest::keyClick(list, Qt::Key_Delete);
+            // The listing comes in the background and may replace what was
+            // picked in it: the file is picked and deleted once it is there.
+            // The call is what the Delete key and the list's context menu
+            // both make; the key reaches it only in a window the system made
+            // active.
+            (void)QTest::qWaitFor(
+                [&] {
+                    dialog->selectFile(name);
+                    if (list->selectionModel()->selectedRows().isEmpty())
+                        return false;
+                    QMetaObject::invokeMethod(dialog, "_q_deleteCurrent");
+                    return !question.isEmpty();
+                },
+                2000);
             button(dialog, QDialogButtonBox::Cancel)->click();
         });
         Filename filename;
