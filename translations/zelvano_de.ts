@@ -162,6 +162,10 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <source>It is not a regular file.</source>
         <translation>Sie ist keine gewöhnliche Datei.</translation>
     </message>
+    <message>
+        <source>The volume may not take these characters in file names: %1</source>
+        <translation>Der Datenträger nimmt diese Zeichen in Dateinamen möglicherweise nicht an: %1</translation>
+    </message>
 </context>
 <context>
     <name>Filename</name>

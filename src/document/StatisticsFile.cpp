@@ -272,7 +272,7 @@ bool writeReplacing(const QString &fileName, const QByteArray &bytes, bool exist
     // Unbuffered: commit() overlooks a failed flush of buffered bytes and
     // would put a cut-off file in place of the old one when the disk is full.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failWrite(fileName, file.errorString());
+        failWrite(fileName, FileSystem::CreateFailure(fileName, file.errorString()));
     if (attributes && !attributes->giveTo(file.handle())) {
         file.cancelWriting();
         return false;
@@ -292,28 +292,27 @@ bool writeReplacing(const QString &fileName, const QByteArray &bytes, bool exist
 
 // A program killed between putting a new file under a temporary name beside
 // the old one and renaming it leaves a complete copy of that save as
-// "name.XXXXXX". Only such copies are removed: this user's own regular files
-// that hold statistics.
-void removeLeftoverCopies(const QString &fileName)
+// "name.XXXXXX", six random letters of both cases. Once a save holds all
+// that such a copy holds, the copy is removed; a copy that holds more stays.
+void removeLeftoverCopies(const QString &fileName, const QByteArray &saved)
 {
     const QFileInfo file(fileName);
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName())
+            + QStringLiteral("\\.(?=[A-Za-z]*[A-Z])(?=[A-Za-z]*[a-z])[A-Za-z]{6}")));
     const QDir folder = file.absoluteDir();
-    for (const QString &name : folder.entryList({file.fileName() + QStringLiteral(".??????")},
-             QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString &name : folder.entryList(
+             {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
         const QString path = folder.filePath(name);
         struct stat status;
         if (!leftover.match(name).hasMatch()
             || ::lstat(QFile::encodeName(path).constData(), &status) != 0
-            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
+            || status.st_size > saved.size())
             continue;
-        try {
-            StatisticsFile::read(path);
-        } catch (const Error &) {
-            continue;
-        }
-        QFile::remove(path);
+        QFile copy(path);
+        if (copy.open(QIODevice::ReadOnly) && saved.startsWith(copy.readAll()))
+            QFile::remove(path);
     }
 }
 
@@ -446,16 +445,15 @@ FileIdentity StatisticsFile::write(const QString &fileName, const GuessRecord &r
     const QString unfinished = InPlaceWrite::recover(fileName);
     if (!unfinished.isEmpty())
         failWrite(fileName, unfinished);
-    removeLeftoverCopies(fileName);
     struct stat old;
     const bool exists = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         failWrite(fileName, FileSystem::NotARegularFile());
-    if (!exists || !writesInPlace(fileName, old)) {
-        if (writeReplacing(fileName, bytes, exists))
-            return written(fileName);
-    }
-    InPlaceWrite::write(fileName, bytes, {writeAll, syncAll});
+    const bool replaced
+        = (!exists || !writesInPlace(fileName, old)) && writeReplacing(fileName, bytes, exists);
+    if (!replaced)
+        InPlaceWrite::write(fileName, bytes, {writeAll, syncAll});
+    removeLeftoverCopies(fileName, bytes);
     return written(fileName);
 }
 

@@ -18,8 +18,10 @@ bool FileSystem::FileExists(const QString &path)
 QString FileSystem::LookupFailure(const QString &path)
 {
     struct stat status;
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) == 0)
+    if (path.isEmpty())
         return QString();
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) ? QString() : NotARegularFile();
     if (errno != ENOENT && errno != ENOTDIR)
         return qt_error_string(errno);
     // Bytes that the encoding has no character for were decoded as the
@@ -55,6 +57,26 @@ QString FileSystem::ShownName(const QString &path)
             shown += c;
     }
     return shown;
+}
+
+QString FileSystem::CreateFailure(const QString &path, const QString &reason)
+{
+    if (reason != qt_error_string(EINVAL) && reason != qt_error_string(EPERM))
+        return reason;
+    QStringList refused;
+    for (const QChar c : QFileInfo(path).fileName()) {
+        const QString shown = c.unicode() < 0x20 ? ShownName(c) : QString(c);
+        if ((c.unicode() < 0x20 || QStringLiteral("\"*:<>?\\|").contains(c))
+            && !refused.contains(shown))
+            refused.append(shown);
+    }
+    if (refused.isEmpty())
+        return reason;
+    return reason + QLatin1Char('\n')
+        + QCoreApplication::translate("FileSystem",
+            "The volume may not take these characters in "
+            "file names: %1")
+              .arg(refused.join(QLatin1Char(' ')));
 }
 
 QString FileSystem::GetAbsolutePathName(const QString &path)

@@ -528,6 +528,49 @@ private slots:
         QVERIFY(!statusOf(path).found || S_ISFIFO(statusOf(path).status.st_mode));
     }
 
+    // A kill between linking the new file under a temporary name and
+    // renaming it leaves "name.XXXXXX" beside the file. The next save removes
+    // such a copy once it holds all the copy held, and nothing else.
+    void leftoverCopyOfACutOffSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("removed");
+
+        QTest::newRow("the save holds all of it")
+            << "stats.zelv.QmTxZa" << QByteArray("1,1\r\n") << true;
+        QTest::newRow("it holds more than the save")
+            << "stats.zelv.QmTxZa" << QByteArray("1,1\r\n2,2\r\n3,3\r\n") << false;
+        QTest::newRow("it holds other records")
+            << "stats.zelv.QmTxZa" << QByteArray("3,3\r\n") << false;
+        QTest::newRow("a name a person gave")
+            << "stats.zelv.backup" << QByteArray("1,1\r\n") << false;
+        QTest::newRow("the copy of another file")
+            << "other.zelv.QmTxZa" << QByteArray("1,1\r\n") << false;
+    }
+
+    void leftoverCopyOfACutOffSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, removed);
+        const QString file = m_folder->filePath("stats.zelv");
+        QVERIFY(TestFiles::write(file, "1,1\r\n"));
+        QVERIFY(TestFiles::write(m_folder->filePath(name), bytes));
+        GuessRecord record;
+        record.Guesses = {1, 2};
+        record.Targets = {1, 2};
+
+        StatisticsFile::write(file, record);
+
+        QCOMPARE(TestFiles::read(file), QByteArray("1,1\r\n2,2\r\n"));
+        QStringList expected {"stats.zelv"};
+        if (!removed)
+            expected.append(name);
+        expected.sort();
+        QCOMPARE(TestFiles::entries(m_folder->path()), expected);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
 };
