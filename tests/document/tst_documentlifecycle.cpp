@@ -574,6 +574,25 @@ private slots:
         QCOMPARE(document.guessRecord().Guesses.size(), before.records);
     }
 
+    // A line end or another control character in a name can neither break
+    // the message nor the caption, nor hide in them.
+    void controlCharactersInANameAreShownAsEscapes()
+    {
+        const QString file = m_folder->filePath("a\nb\x1b[2Jc.zelv");
+        QVERIFY(TestFiles::write(file, OldBytes));
+        Document document;
+        QVERIFY(document.OnOpenDocument(file));
+        document.Add(1, 1);
+        m_answers->answerMessageBox(MsgBoxResult::Cancel);
+
+        QVERIFY(!document.OkToClose());
+
+        const QString shown = m_folder->filePath("a\\nb\\x1b[2Jc.zelv");
+        QCOMPARE(m_answers->messageBoxes().constFirst().text, saveChangesMessage(shown));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("a\\nb\\x1b[2Jc.zelv - Zelvano"));
+        QCOMPARE(document.Filename(), file); // the name itself is as it is
+    }
+
     void saveChangesMessageShowsTheFullPathAndTheCaptionTheTitle()
     {
         QVERIFY(QDir(m_folder->path()).mkdir("week.d"));

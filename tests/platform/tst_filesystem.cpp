@@ -40,7 +40,9 @@ private slots:
         QTest::newRow("a colon, invalid argument") << "a:b.zelv" << EINVAL << ":";
         QTest::newRow("a colon, not permitted") << "a:b.zelv" << EPERM << ":";
         QTest::newRow("several, each once") << "<a>?b?.zelv" << EINVAL << "< > ?";
-        QTest::newRow("a control character") << "a\x01" "b.zelv" << EINVAL << "\\x01";
+        QTest::newRow("a control character") << "a\x01"
+                                                "b.zelv"
+                                             << EINVAL << "\\x01";
         QTest::newRow("a colon in the folder only") << "c:d/ab.zelv" << EINVAL << "";
         QTest::newRow("nothing such volumes refuse") << "ab.zelv" << EINVAL << "";
         QTest::newRow("refused for another reason") << "a:b.zelv" << EACCES << "";
@@ -60,6 +62,34 @@ private slots:
         else
             QCOMPARE(message,
                 reason + "\nThe volume may not take these characters in file names: " + named);
+    }
+
+    void shownNameEscapesControlCharacters_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("plain") << "/data/week 1.zelv"
+                               << "/data/week 1.zelv";
+        QTest::newRow("line end") << "/data/a\nb.zelv"
+                                  << "/data/a\\nb.zelv";
+        QTest::newRow("tab and carriage return") << "/a\tb\r.zelv"
+                                                 << "/a\\tb\\r.zelv";
+        QTest::newRow("escape sequence") << "/a\x1b[2J.zelv"
+                                         << "/a\\x1b[2J.zelv";
+        QTest::newRow("delete and C1 control")
+            << QString::fromUtf8("/a\x7f\xc2\x85.zelv") << "/a\\x7f\\x85.zelv";
+        QTest::newRow("line separator")
+            << QString::fromUtf8("/a\xe2\x80\xa8.zelv") << "/a\\u2028.zelv";
+        QTest::newRow("letters beyond ASCII stay")
+            << QString::fromUtf8("/caf\xc3\xa9.zelv") << QString::fromUtf8("/caf\xc3\xa9.zelv");
+    }
+
+    void shownNameEscapesControlCharacters()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        QCOMPARE(FileSystem::ShownName(path), shown);
     }
 
     void fileExistsOnlyForFiles_data()

@@ -144,6 +144,7 @@ private slots:
     void fileReadsAsOldOrNew_data();
     void fileReadsAsOldOrNew();
     void fullDiskKeepsTheOldRecords();
+    void noRoomForTheCopyLeavesTheFileAlone();
 
 private:
     // The folder, with the file stats.zelv in it, set up for the place.
@@ -378,6 +379,35 @@ void InPlaceSave::fullDiskKeepsTheOldRecords()
         qPrintable(message));
     QCOMPARE(TestFiles::read(file), oldBytes);
     QCOMPARE(TestFiles::read(small + "/link.zelv"), oldBytes);
+}
+
+// Without a copy of the old content the file is not written into at all.
+void InPlaceSave::noRoomForTheCopyLeavesTheFileAlone()
+{
+    m_root.emplace();
+    QVERIFY(m_root->isValid());
+    // A file where the data folder should be: no folder can be made there.
+    const QString data = m_root->filePath("data");
+    QVERIFY(TestFiles::write(data, ""));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const QString file = m_root->filePath("stats.zelv");
+    const QByteArray oldBytes = StatisticsFile::format(recordOf(10, 1));
+    QVERIFY(TestFiles::write(file, oldBytes));
+    QCOMPARE(
+        ::link(QFile::encodeName(file).constData(), QFile::encodeName(file + ".link").constData()),
+        0);
+
+    QString message;
+    try {
+        StatisticsFile::write(file, recordOf(12, 1));
+    } catch (const Error &error) {
+        message = error.message();
+    }
+
+    QVERIFY2(message.contains(file) && message.contains("No copy of its old content could be kept")
+            && message.contains("The file is left as it was."),
+        qPrintable(message));
+    QCOMPARE(TestFiles::read(file), oldBytes);
 }
 
 QTEST_GUILESS_MAIN(InPlaceSave)
