@@ -575,28 +575,24 @@ private slots:
     }
 
     // A line end or another control character in a name can neither break
-    // the message nor the caption, nor hide in them.
-    void controlCharactersInANameAreShownAsEscapes()
+    // the message nor the caption, nor hide in them: both show it escaped.
+    void saveChangesMessageShowsTheFullPathAndTheCaptionTheTitle_data()
     {
-        const QString file = m_folder->filePath("a\nb\x1b[2Jc.zelv");
-        QVERIFY(TestFiles::write(file, OldBytes));
-        Document document;
-        QVERIFY(document.OnOpenDocument(file));
-        document.Add(1, 1);
-        m_answers->answerMessageBox(MsgBoxResult::Cancel);
+        QTest::addColumn<QString>("name"); // in the test's folder
+        QTest::addColumn<QString>("shown");
 
-        QVERIFY(!document.OkToClose());
-
-        const QString shown = m_folder->filePath("a\\nb\\x1b[2Jc.zelv");
-        QCOMPARE(m_answers->messageBoxes().constFirst().text, saveChangesMessage(shown));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("a\\nb\\x1b[2Jc.zelv - Zelvano"));
-        QCOMPARE(document.Filename(), file); // the name itself is as it is
+        QTest::newRow("in a folder, dots in the name") << "week.d/stats.2.zelv"
+                                                       << "week.d/stats.2.zelv";
+        QTest::newRow("control characters") << "a\nb\x1b[2Jc.zelv"
+                                            << "a\\nb\\x1b[2Jc.zelv";
     }
 
     void saveChangesMessageShowsTheFullPathAndTheCaptionTheTitle()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
         QVERIFY(QDir(m_folder->path()).mkdir("week.d"));
-        const QString file = m_folder->filePath("week.d/stats.2.zelv");
+        const QString file = m_folder->filePath(name);
         QVERIFY(TestFiles::write(file, OldBytes));
         Document document;
         QVERIFY(document.OnOpenDocument(file));
@@ -605,8 +601,10 @@ private slots:
 
         QVERIFY(!document.OkToClose());
 
-        QCOMPARE(m_answers->messageBoxes().constFirst().text, saveChangesMessage(file));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("stats.2.zelv - Zelvano"));
+        QCOMPARE(m_answers->messageBoxes().constFirst().text,
+            saveChangesMessage(m_folder->filePath(shown)));
+        QCOMPARE(m_window->windowTitle(), QFileInfo(shown).fileName() + " - Zelvano");
+        QCOMPARE(document.Filename(), file); // the name itself stays as it is
     }
 
     void captionGoesOnTheFirstOpenWindowOnly()

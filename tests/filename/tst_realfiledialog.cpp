@@ -226,13 +226,7 @@ private slots:
         QString complaint;
         Qt::TextFormat format = Qt::AutoText;
         onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
-            onNextModalWidget(dialog, [&](QWidget *box) {
-                if (auto *message = qobject_cast<QMessageBox *>(box)) {
-                    complaint = message->text();
-                    format = message->textFormat();
-                }
-                box->close();
-            });
+            closeNextMessageBox(dialog, complaint, format);
             typeInFolder(dialog, typed, true, paste);
             if (dialog->isVisible())
                 button(dialog, QDialogButtonBox::Cancel)->click();
@@ -272,13 +266,7 @@ private slots:
             QAbstractItemView *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
             if (!list->isVisible())
                 list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
-            onNextModalWidget(dialog, [&](QWidget *box) {
-                if (auto *message = qobject_cast<QMessageBox *>(box)) {
-                    question = message->text();
-                    format = message->textFormat();
-                }
-                box->close();
-            });
+            closeNextMessageBox(dialog, question, format);
             // The listing comes in the background and may replace what was
             // picked in it: the file is picked and deleted once it is there.
             // The call is what the Delete key and the list's context menu
@@ -349,13 +337,7 @@ private slots:
         Qt::TextFormat format = Qt::AutoText;
         bool stayedOpen = false;
         onNextModalWidget(m_window.get(), [&](QWidget *dialog) {
-            onNextModalWidget(dialog, [&](QWidget *box) {
-                if (auto *message = qobject_cast<QMessageBox *>(box)) {
-                    complaint = message->text();
-                    format = message->textFormat();
-                }
-                box->close();
-            });
+            closeNextMessageBox(dialog, complaint, format);
             typeInFolder(dialog, QStringLiteral("missing"));
             stayedOpen = dialog->isVisible();
             typeInFolder(dialog, QStringLiteral("stats"));
@@ -400,6 +382,19 @@ private slots:
     }
 
 private:
+    // The next box over the dialog is closed; a message box's text and
+    // format are kept.
+    static void closeNextMessageBox(QWidget *dialog, QString &text, Qt::TextFormat &format)
+    {
+        onNextModalWidget(dialog, [&text, &format](QWidget *box) {
+            if (auto *message = qobject_cast<QMessageBox *>(box)) {
+                text = message->text();
+                format = message->textFormat();
+            }
+            box->close();
+        });
+    }
+
     static QLineEdit *lineEdit(QWidget *dialog)
     {
         return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
