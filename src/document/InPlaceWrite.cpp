@@ -45,8 +45,25 @@ void syncFolder(const QString &folder)
     ::close(fd);
 }
 
+// The new content is kept beside the copy of the old one, so that a file
+// found later under the same device and inode is recognised as the one cut
+// off, and not taken for another file that got its inode since.
+QString newTextPathFor(const QString &copyPath)
+{
+    return copyPath + QStringLiteral(".new");
+}
+
+QString saveWhole(const QString &path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
+        return file.errorString();
+    return QString();
+}
+
 // Empty when the copy is on the disk, else why not.
-QString keepCopy(const QString &copyPath, QByteArrayView bytes)
+QString keepCopy(const QString &copyPath, QByteArrayView old, QByteArrayView bytes)
 {
     const QString folder = copyFolder();
     // The user's statistics are theirs alone.
@@ -54,18 +71,43 @@ QString keepCopy(const QString &copyPath, QByteArrayView bytes)
         || !QFile::setPermissions(
             folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return Texts::tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
-    QSaveFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || copy.write(bytes.data(), bytes.size()) != bytes.size() || !copy.commit())
-        return copy.errorString();
+    // The copy of the old content comes last: it is what marks a write as
+    // under way.
+    QString failure = saveWhole(newTextPathFor(copyPath), bytes);
+    if (failure.isEmpty())
+        failure = saveWhole(copyPath, old);
     syncFolder(folder);
-    return QString();
+    return failure;
 }
 
 void dropCopy(const QString &copyPath)
 {
     QFile::remove(copyPath);
+    QFile::remove(newTextPathFor(copyPath));
     syncFolder(copyFolder());
+}
+
+// Whether the file holds what a write from old to new leaves when it is cut
+// off: every byte the old or the new one at its place.
+bool isCutOffWrite(QByteArrayView file, QByteArrayView old, QByteArrayView bytes)
+{
+    if (file.size() < qMin(old.size(), bytes.size())
+        || file.size() > qMax(old.size(), bytes.size()))
+        return false;
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        const bool asOld = i < old.size() && file[i] == old[i];
+        const bool asNew = i < bytes.size() && file[i] == bytes[i];
+        if (!asOld && !asNew)
+            return false;
+    }
+    return true;
+}
+
+QByteArray readAll(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
 }
 
 // Puts the old content back after a failed write: an append is cut off, a
@@ -121,7 +163,7 @@ void InPlaceWrite::write(const QString &fileName, QByteArrayView bytes, const St
         return;
 
     const QString copyPath = copyPathFor(status);
-    failure = keepCopy(copyPath, old);
+    failure = keepCopy(copyPath, old, bytes);
     if (!failure.isEmpty())
         fail(fileName,
             Texts::tr("No copy of its old content could be kept while it is written: "
@@ -160,14 +202,23 @@ QString InPlaceWrite::recover(const QString &fileName)
     if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return QString();
     const QString copyPath = copyPathFor(status);
-    QFile copy(copyPath);
-    if (!copy.exists())
+    if (!QFile::exists(copyPath))
         return QString();
-    const QString broken = Texts::tr("An earlier save into it was cut off, and its old records "
-                                     "cannot be put back from %1: %2");
-    if (!copy.open(QIODevice::ReadOnly))
-        return broken.arg(QDir::toNativeSeparators(copyPath), copy.errorString());
-    const QByteArray old = copy.readAll();
+    bool haveOld = false;
+    bool haveNew = false;
+    bool haveFile = false;
+    const QByteArray old = readAll(copyPath, &haveOld);
+    const QByteArray bytes = readAll(newTextPathFor(copyPath), &haveNew);
+    const QByteArray now = readAll(fileName, &haveFile);
+    // Another file that got the inode since, or a file changed since by
+    // someone else, is not touched.
+    if (!haveOld || !haveNew || !haveFile || !isCutOffWrite(now, old, bytes))
+        return QString();
+    // Finished but for removing the copy: the new content stays.
+    if (now == bytes || now == old) {
+        dropCopy(copyPath);
+        return QString();
+    }
     QFile file(fileName);
     QString failure;
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
@@ -177,7 +228,9 @@ QString InPlaceWrite::recover(const QString &fileName)
     else if (::fsync(file.handle()) != 0)
         failure = qt_error_string(errno);
     if (!failure.isEmpty())
-        return broken.arg(QDir::toNativeSeparators(copyPath), failure);
+        return Texts::tr("An earlier save into it was cut off, and its old records cannot be put "
+                         "back from %1: %2")
+            .arg(QDir::toNativeSeparators(copyPath), failure);
     dropCopy(copyPath);
     return QString();
 }

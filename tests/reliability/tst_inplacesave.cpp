@@ -145,6 +145,7 @@ private slots:
     void fileReadsAsOldOrNew();
     void fullDiskKeepsTheOldRecords();
     void noRoomForTheCopyLeavesTheFileAlone();
+    void fileChangedAfterTheKillIsNotTouched();
 
 private:
     // The folder, with the file stats.zelv in it, set up for the place.
@@ -408,6 +409,41 @@ void InPlaceSave::noRoomForTheCopyLeavesTheFileAlone()
             && message.contains("The file is left as it was."),
         qPrintable(message));
     QCOMPARE(TestFiles::read(file), oldBytes);
+}
+
+// The copy left by a kill belongs to the file as the save left it. A file
+// written by someone else since (or another file that got the same inode)
+// is never overwritten with it.
+void InPlaceSave::fileChangedAfterTheKillIsNotTouched()
+{
+    Setting setting;
+    const GuessRecord oldRecord = recordOf(10, 1);
+    const QString unavailable
+        = setUp(Place::HardLinked, StatisticsFile::format(oldRecord), setting);
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    GuessRecord newRecord = oldRecord;
+    newRecord.Guesses.append(4);
+    newRecord.Targets.append(4);
+    const Outcome outcome = saveInChild(
+        [&] {
+            StatisticsFile::setWriteDeviceWrapper(
+                [](QIODevice &device) { return std::make_unique<KillingDevice>(device, 2); });
+            StatisticsFile::write(setting.file, newRecord);
+        },
+        false);
+    QVERIFY(outcome.killed);
+    const QByteArray theirs("9,9\r\n7,7\r\n");
+    QFile file(setting.file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(0));
+    QCOMPARE(file.write(theirs), theirs.size());
+    file.close();
+
+    const GuessRecord read = StatisticsFile::read(setting.file);
+
+    QCOMPARE(read.Guesses, (QList<qint16> {9, 7}));
+    QCOMPARE(TestFiles::read(setting.file), theirs);
 }
 
 QTEST_GUILESS_MAIN(InPlaceSave)
