@@ -39,14 +39,43 @@
         <translation>%1 Tipps</translation>
     </message>
     <message>
-        <source>Since the number of cards was set to %1: %2 in %3; luck alone averages %4. Luck alone does this well or better fewer than 1 time in %5 (p &lt; %6).</source>
-        <extracomment>%2 and %3 are &quot;12 hits&quot; and &quot;30 guesses&quot;; %4 is the number of hits luck averages.</extracomment>
-        <translation>Seit die Anzahl der Karten auf %1 gesetzt wurde: %2 bei %3; der Zufall allein erreicht im Mittel %4. So gut oder besser ist der Zufall allein seltener als 1-mal in %5 (p &lt; %6).</translation>
+        <source>less than %1</source>
+        <translation>weniger als %1</translation>
     </message>
     <message>
-        <source>Since the number of cards was set to %1: %2 in %3; luck alone averages %4. Luck alone does this well or better %5 times in %6 (p = %7).</source>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>Evidence of foresight: %1. That is strong evidence.</source>
+        <translation>Beleg für Vorahnung: %1. Das ist ein starker Beleg.</translation>
+    </message>
+    <message>
+        <source>Evidence of foresight: %1. Below 1, the score speaks more for luck alone than for foresight.</source>
+        <translation>Beleg für Vorahnung: %1. Unter 1 spricht das Ergebnis mehr für den Zufall allein als für Vorahnung.</translation>
+    </message>
+    <message>
+        <source>Evidence of foresight: %1.</source>
+        <translation>Beleg für Vorahnung: %1.</translation>
+    </message>
+    <message>
+        <source>Only if you had decided on %1 before you began: luck alone does this well or better fewer than 1 time in %2 (p &lt; %3).</source>
+        <extracomment>%1 is &quot;30 guesses&quot;.</extracomment>
+        <translation>Nur wenn Sie sich vor dem Beginn auf %1 festgelegt hatten: So gut oder besser ist der Zufall allein seltener als 1-mal in %2 (p &lt; %3).</translation>
+    </message>
+    <message>
+        <source>Only if you had decided on %1 before you began: luck alone does this well or better %2 times in %3 (p = %4).</source>
+        <extracomment>%1 is &quot;30 guesses&quot;.</extracomment>
+        <translation>Nur wenn Sie sich vor dem Beginn auf %1 festgelegt hatten: So gut oder besser ist der Zufall allein %2-mal in %3 (p = %4).</translation>
+    </message>
+    <message>
+        <source>Since the number of cards was set to %1: %2 in %3; luck alone averages %4.</source>
         <extracomment>%2 and %3 are &quot;12 hits&quot; and &quot;30 guesses&quot;; %4 is the number of hits luck averages.</extracomment>
-        <translation>Seit die Anzahl der Karten auf %1 gesetzt wurde: %2 bei %3; der Zufall allein erreicht im Mittel %4. So gut oder besser ist der Zufall allein %5-mal in %6 (p = %7).</translation>
+        <translation>Seit die Anzahl der Karten auf %1 gesetzt wurde: %2 bei %3; der Zufall allein erreicht im Mittel %4.</translation>
+    </message>
+    <message>
+        <source>Luck alone ever reaches %1 fewer than 1 time in %1, however long you play and whenever you stop.</source>
+        <translation>Allein durch Zufall wird %1 seltener als 1-mal in %1 überhaupt erreicht, ganz gleich, wie lange Sie spielen und wann Sie aufhören.</translation>
     </message>
 </context>
 <context>

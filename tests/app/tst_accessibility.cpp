@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QFocusFrame>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTest>
 
@@ -33,7 +34,6 @@ QString keyHint(int card)
 {
     return QStringLiteral("Card %1. Press %1 to guess it.").arg(card);
 }
-
 
 // Keys go to the window, which hands them to whatever has the focus.
 void key(Frame &frame, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -66,6 +66,7 @@ private slots:
     void focusFrameLiesAroundThePicture();
     void mouseAloneShowsNoFocusFrame();
     void scorePanelsAreReadOnceAndWhole();
+    void percentageIsExplainedWithTheEvidence();
 };
 
 void AccessibilityTest::cardsAreButtonsThatNameTheirKey()
@@ -292,12 +293,37 @@ void AccessibilityTest::scorePanelsAreReadOnceAndWhole()
             continue;
         texts << panel->text(QAccessible::Name);
     }
-    QCOMPARE(texts, (QStringList{"Tries 1", "Hits 1", "Percentage 100%", "Expected 20%"}));
+    QCOMPARE(texts, (QStringList {"Tries 1", "Hits 1", "Percentage 100%", "Expected 20%"}));
 
     QCOMPARE(spoken(frame.ProgressBar1), QStringLiteral("Hits out of tries"));
     QAccessibleInterface *progress = accessible(frame.ProgressBar1);
     QVERIFY(progress->valueInterface());
     QCOMPARE(progress->valueInterface()->currentValue().toInt(), 1);
+}
+
+void AccessibilityTest::percentageIsExplainedWithTheEvidence()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    FrameFixture f({ScriptedRandom::forTarget(1, 2)});
+    f.start();
+    Frame &frame = *f.frame;
+    for (int guess = 0; guess < 3; ++guess)
+        QTest::mouseClick(frame.Card(1), Qt::LeftButton);
+
+    QAccessibleInterface *bar = accessible(frame.StatusBar1);
+    QString described;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        if (bar->child(i)->text(QAccessible::Name).startsWith(QLatin1String("Percentage ")))
+            described = bar->child(i)->text(QAccessible::Description);
+    }
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(described,
+        QStringLiteral("Since the number of cards was set to 2: 3 hits in 3 guesses; luck "
+                       "alone averages 1.5. Evidence of foresight: 3.7. Luck alone ever "
+                       "reaches 20 fewer than 1 time in 20, however long you play and "
+                       "whenever you stop. Only if you had decided on 3 guesses before you "
+                       "began: luck alone does this well or better 13 times in 100 (p = "
+                       "0.13)."));
 }
 
 QTEST_MAIN(AccessibilityTest)

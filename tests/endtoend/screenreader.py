@@ -156,6 +156,8 @@ def score(window):
 
 
 RESULT = re.compile(r"^(Hit|Miss)\. (\d+) of (\d+), (\d*%)$")
+EXPLANATION = re.compile(r"^Since the number of cards was set to 2: (\d+) hits? in (\d+) "
+                         r"guess(?:es)?; .* Evidence of foresight: [\d.]+\..* \(p [=<] [\d.]+\)\.$")
 
 
 def check_result(card, tries, window):
@@ -168,6 +170,14 @@ def check_result(card, tries, window):
     panels = score(window)
     check(panels[:3] == [f"Tries {tries}", f"Hits {hits}", f"Percentage {percentage}"],
           f"{description!r} does not match the status bar {panels}")
+    # The percentage is explained, the evidence of foresight first, over
+    # the same guesses: every one of them was made at two cards.
+    bar = find(window, Atspi.Role.STATUS_BAR)
+    explained = [label.get_description() for label in children(bar, Atspi.Role.LABEL)
+                 if label.get_name().startswith("Percentage ")]
+    match = EXPLANATION.match(explained[0] if explained else "")
+    check(match and match.groups() == (hits, str(tries)),
+          f"the percentage is explained as {explained!r} after {hits} hits in {tries} tries")
 
 
 def play_by_keyboard_and_actions(program):
