@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,9 +10,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,21 +26,9 @@ QString copyFolder()
         + QStringLiteral("/unfinished-saves");
 }
 
-QString copyPathFor(const struct stat &file)
+QString copyPathFor(const SystemFile::Status &file)
 {
-    return copyFolder() + QStringLiteral("/%1-%2.zelv").arg(file.st_dev).arg(file.st_ino);
-}
-
-// The folder's entry for a new or removed file is on the disk only once the
-// folder itself is.
-void syncFolder(const QString &folder)
-{
-    const int fd
-        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    return copyFolder() + QStringLiteral("/%1-%2.zelv").arg(file.device).arg(file.inode);
 }
 
 // The new content is kept beside the copy of the old one, so that a file
@@ -76,7 +62,7 @@ QString keepCopy(const QString &copyPath, QByteArrayView old, QByteArrayView byt
     QString failure = saveWhole(newTextPathFor(copyPath), bytes);
     if (failure.isEmpty())
         failure = saveWhole(copyPath, old);
-    syncFolder(folder);
+    SystemFile::syncFolder(folder);
     return failure;
 }
 
@@ -84,7 +70,7 @@ void dropCopy(const QString &copyPath)
 {
     QFile::remove(copyPath);
     QFile::remove(newTextPathFor(copyPath));
-    syncFolder(copyFolder());
+    SystemFile::syncFolder(copyFolder());
 }
 
 // Whether the file holds what a write from old to new leaves when it is cut
@@ -142,27 +128,27 @@ QString readWhole(QFileDevice &file, qint64 size, QByteArray &bytes)
 void InPlaceWrite::write(const QString &fileName, QByteArrayView bytes, const Steps &steps)
 {
     QFile file(fileName);
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const int handle = SystemFile::openWithoutWaiting(fileName, SystemFile::Access::ReadWrite);
+    if (handle < 0)
         fail(fileName, qt_error_string(errno));
     if (!file.open(
-            fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+            handle, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        SystemFile::close(handle);
         fail(fileName, file.errorString());
     }
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
+    const std::optional<SystemFile::Status> status = SystemFile::status(handle);
+    if (!status)
         fail(fileName, qt_error_string(errno));
-    if (!S_ISREG(status.st_mode))
+    if (!status->isRegularFile)
         fail(fileName, FileSystem::NotARegularFile());
     QByteArray old;
-    QString failure = readWhole(file, status.st_size, old);
+    QString failure = readWhole(file, status->size, old);
     if (!failure.isEmpty())
         fail(fileName, failure);
     if (bytes == old)
         return;
 
-    const QString copyPath = copyPathFor(status);
+    const QString copyPath = copyPathFor(*status);
     failure = keepCopy(copyPath, old, bytes);
     if (!failure.isEmpty())
         fail(fileName,
@@ -198,10 +184,10 @@ void InPlaceWrite::write(const QString &fileName, QByteArrayView bytes, const St
 
 QString InPlaceWrite::recover(const QString &fileName)
 {
-    struct stat status;
-    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<SystemFile::Status> status = SystemFile::status(fileName);
+    if (!status || !status->isRegularFile)
         return QString();
-    const QString copyPath = copyPathFor(status);
+    const QString copyPath = copyPathFor(*status);
     if (!QFile::exists(copyPath))
         return QString();
     bool haveOld = false;
@@ -225,7 +211,7 @@ QString InPlaceWrite::recover(const QString &fileName)
         failure = file.errorString();
     else if (file.write(old) != old.size() || !file.resize(old.size()))
         failure = file.errorString();
-    else if (::fsync(file.handle()) != 0)
+    else if (SystemFile::sync(file.handle()) != 0)
         failure = qt_error_string(errno);
     if (!failure.isEmpty())
         return Texts::tr("An earlier save into it was cut off, and its old records cannot be put "

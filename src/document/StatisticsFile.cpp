@@ -1,9 +1,10 @@
 #include "StatisticsFile.h"
 
-#include "FileAttributes.h"
 #include "InPlaceWrite.h"
 #include "platform/Error.h"
+#include "platform/FileAttributes.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,12 +40,12 @@ StatisticsFile::SystemCalls &installedSystemCalls()
     return calls;
 }
 
-// read(2), repeated when a signal cut in before anything was read.
+// A read, repeated when a signal cut in before anything was read.
 qint64 readRetrying(int fd, char *buffer, qint64 size)
 {
     const auto &stand = installedSystemCalls().read;
     for (;;) {
-        const qint64 got = stand ? stand(fd, buffer, size) : ::read(fd, buffer, size_t(size));
+        const qint64 got = stand ? stand(fd, buffer, size) : SystemFile::read(fd, buffer, size);
         if (got >= 0 || errno != EINTR)
             return got;
     }
@@ -56,7 +54,7 @@ qint64 readRetrying(int fd, char *buffer, qint64 size)
 int syncToDisk(int fd)
 {
     const auto &stand = installedSystemCalls().sync;
-    return stand ? stand(fd) : ::fsync(fd);
+    return stand ? stand(fd) : SystemFile::sync(fd);
 }
 
 class FileDescriptor
@@ -66,7 +64,7 @@ public:
         : m_fd(fd)
     {
     }
-    ~FileDescriptor() { ::close(m_fd); }
+    ~FileDescriptor() { SystemFile::close(m_fd); }
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
 
@@ -218,20 +216,20 @@ qsizetype readPlainLines(QByteArrayView bytes, GuessRecord &record)
 // has other names (they would keep the old content), and cannot be put there
 // where the folder takes no new files, or where it is a sticky folder (as
 // /tmp) in which only the file's or the folder's owner may replace it.
-bool writesInPlace(const QString &fileName, const struct stat &file)
+bool writesInPlace(const QString &fileName, const SystemFile::Status &file)
 {
-    if (file.st_nlink > 1)
+    if (file.linkCount > 1)
         return true;
     // The folder the file itself is in, where a symbolic link points elsewhere.
     const QString target = QFileInfo(fileName).canonicalFilePath();
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!SystemFile::mayChangeFolder(folder))
         return true;
-    struct stat status;
-    if (::stat(folder.constData(), &status) != 0)
+    const std::optional<SystemFile::Status> status = SystemFile::status(folder);
+    if (!status)
         return false;
-    const uid_t me = ::geteuid();
-    return (status.st_mode & S_ISVTX) && me != 0 && me != file.st_uid && me != status.st_uid;
+    const quint32 me = SystemFile::currentUser();
+    return status->isSticky && me != 0 && me != file.owner && me != status->owner;
 }
 
 // Writes all the bytes through the test's device, if one is set, else to the
@@ -304,11 +302,11 @@ void removeLeftoverCopies(const QString &fileName, const QByteArray &saved)
     for (const QString &name : folder.entryList(
              {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
         const QString path = folder.filePath(name);
-        struct stat status;
-        if (!leftover.match(name).hasMatch()
-            || ::lstat(QFile::encodeName(path).constData(), &status) != 0
-            || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
-            || status.st_size > saved.size())
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const std::optional<SystemFile::Status> status = SystemFile::linkStatus(path);
+        if (!status || !status->isRegularFile || status->owner != SystemFile::currentUser()
+            || status->size > saved.size())
             continue;
         QFile copy(path);
         if (copy.open(QIODevice::ReadOnly) && saved.startsWith(copy.readAll()))
@@ -318,10 +316,10 @@ void removeLeftoverCopies(const QString &fileName, const QByteArray &saved)
 
 FileIdentity written(const QString &fileName)
 {
-    struct stat status;
-    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+    const std::optional<FileIdentity> identity = FileIdentity::ofFile(fileName);
+    if (!identity)
         failWrite(fileName, qt_error_string(errno));
-    return FileIdentity::of(status);
+    return *identity;
 }
 
 } // namespace
@@ -395,23 +393,21 @@ GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity
     const QString unfinished = InPlaceWrite::recover(fileName);
     if (!unfinished.isEmpty())
         failRead(fileName, unfinished);
-    // Without O_NONBLOCK, opening a pipe would wait for a writer for good.
-    const int fd
-        = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = SystemFile::openWithoutWaiting(fileName, SystemFile::Access::ReadOnly);
     if (fd < 0)
         failRead(fileName, qt_error_string(errno));
     const FileDescriptor opened(fd);
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
+    const std::optional<SystemFile::Status> status = SystemFile::status(fd);
+    if (!status)
         failRead(fileName, qt_error_string(errno));
-    if (!S_ISREG(status.st_mode))
+    if (!status->isRegularFile)
         failRead(fileName, FileSystem::NotARegularFile());
-    if (status.st_size > MaxFileBytes)
+    if (status->size > MaxFileBytes)
         failRead(fileName, Texts::tr("The file is too large to be a statistics file."));
 
     // Every call is checked: a read that fails after some bytes came must
     // not pass for the end of the file.
-    const qint64 size = status.st_size;
+    const qint64 size = status->size;
     QByteArray bytes(size, Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
@@ -435,7 +431,7 @@ GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity
 
     GuessRecord record = parse(bytes, fileName);
     if (identity)
-        *identity = FileIdentity::of(status);
+        *identity = FileIdentity::of(*status);
     return record;
 }
 
@@ -445,12 +441,11 @@ FileIdentity StatisticsFile::write(const QString &fileName, const GuessRecord &r
     const QString unfinished = InPlaceWrite::recover(fileName);
     if (!unfinished.isEmpty())
         failWrite(fileName, unfinished);
-    struct stat old;
-    const bool exists = ::stat(QFile::encodeName(fileName).constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
+    const std::optional<SystemFile::Status> old = SystemFile::status(fileName);
+    if (old && !old->isRegularFile)
         failWrite(fileName, FileSystem::NotARegularFile());
-    const bool replaced
-        = (!exists || !writesInPlace(fileName, old)) && writeReplacing(fileName, bytes, exists);
+    const bool replaced = (!old || !writesInPlace(fileName, *old))
+        && writeReplacing(fileName, bytes, old.has_value());
     if (!replaced)
         InPlaceWrite::write(fileName, bytes, {writeAll, syncAll});
     removeLeftoverCopies(fileName, bytes);

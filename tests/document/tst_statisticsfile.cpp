@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(TestFiles::read(path), QByteArray("1,1\r\n"));
         QCOMPARE(TestFiles::read(other), QByteArray("1,1\r\n"));
         QCOMPARE(statusOf(path).status.st_ino, before.status.st_ino);
-        QVERIFY(written == FileIdentity::of(statusOf(other).status));
+        QVERIFY(written == FileIdentity::ofFile(other));
         QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList {"link.zelv", "stats.zelv"}));
     }
 

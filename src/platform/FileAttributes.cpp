@@ -66,30 +66,30 @@ std::optional<FileAttributes> FileAttributes::of(const QString &fileName)
     return attributes;
 }
 
-bool FileAttributes::giveTo(int fd) const
+bool FileAttributes::giveTo(int handle) const
 {
     struct stat status;
-    if (::fstat(fd, &status) != 0)
+    if (::fstat(handle, &status) != 0)
         return false;
-    if ((status.st_uid != owner || status.st_gid != group) && ::fchown(fd, owner, group) != 0)
+    if ((status.st_uid != owner || status.st_gid != group) && ::fchown(handle, owner, group) != 0)
         return false;
     // A new file may have come with attributes of its own, such as a folder's
     // default access control list.
-    const std::optional<QByteArray> present
-        = readGrowing([fd](char *buffer, size_t size) { return ::flistxattr(fd, buffer, size); });
+    const std::optional<QByteArray> present = readGrowing(
+        [handle](char *buffer, size_t size) { return ::flistxattr(handle, buffer, size); });
     if (present) {
         for (const QByteArray &name : present->split('\0')) {
             const bool kept = std::any_of(extended.cbegin(), extended.cend(),
                 [&](const auto &attribute) { return attribute.first == name; });
-            if (!name.isEmpty() && !kept && ::fremovexattr(fd, name.constData()) != 0)
+            if (!name.isEmpty() && !kept && ::fremovexattr(handle, name.constData()) != 0)
                 return false;
         }
     }
     for (const auto &[name, value] : extended) {
-        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+        if (::fsetxattr(handle, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
             return false;
     }
     // Last: a change of owner clears the set-id bits, and with an access
     // control list the group bits are its mask, which this sets back as it was.
-    return ::fchmod(fd, mode) == 0;
+    return ::fchmod(handle, mode) == 0;
 }
