@@ -81,10 +81,6 @@
 <context>
     <name>CommonDialog</name>
     <message>
-        <source>No file was chosen.</source>
-        <translation>Es wurde keine Datei gewählt.</translation>
-    </message>
-    <message>
         <source>%1
 File not found.
 Check the file name and try again.</source>
@@ -441,13 +437,6 @@ Die Datei bleibt, wie sie war.</translation>
     <message>
         <source>The file is in UTF-32; statistics files are plain ASCII text.</source>
         <translation>Die Datei ist in UTF-32 kodiert; Statistikdateien sind reiner ASCII-Text.</translation>
-    </message>
-</context>
-<context>
-    <name>StatusBar</name>
-    <message>
-        <source>The status bar has no panel %1.</source>
-        <translation>Die Statusleiste hat kein Feld %1.</translation>
     </message>
 </context>
 </TS>

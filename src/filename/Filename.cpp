@@ -59,18 +59,13 @@ bool Filename::OpenFileByName(const QString &path)
     return true;
 }
 
-bool Filename::runFileDialog(int flags, const QString &title, void (CommonDialog::*show)())
+bool Filename::runFileDialog(int flags, const QString &title, bool (CommonDialog::*show)())
 {
     CommonDialog *dialog = FindFileDialog();
     dialog->setFlags(flags);
     dialog->setDialogTitle(title);
-    try {
-        (dialog->*show)();
-    } catch (const Error &) {
-        // A cancel and any other failure of the show call both mean that no
-        // file was chosen.
+    if (!(dialog->*show)())
         return false;
-    }
     m_value = dialog->fileName();
     m_title = dialog->fileTitle();
     m_isNamed = true;

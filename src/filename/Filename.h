@@ -27,7 +27,7 @@ public:
 private:
     bool OpenFileByDialog();
     bool OpenFileByName(const QString &path);
-    bool runFileDialog(int flags, const QString &title, void (CommonDialog::*show)());
+    bool runFileDialog(int flags, const QString &title, bool (CommonDialog::*show)());
     CommonDialog *FindFileDialog();
 
     QString m_value;

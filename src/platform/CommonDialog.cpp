@@ -1,6 +1,5 @@
 #include "CommonDialog.h"
 
-#include "Error.h"
 #include "FileSystem.h"
 #include "OpenWindows.h"
 
@@ -277,16 +276,16 @@ QString CommonDialog::fileTitle() const
     return m_fileTitle;
 }
 
-void CommonDialog::showOpen()
+bool CommonDialog::showOpen()
 {
-    show(Mode::Open);
+    return show(Mode::Open);
 }
-void CommonDialog::showSave()
+bool CommonDialog::showSave()
 {
-    show(Mode::Save);
+    return show(Mode::Save);
 }
 
-void CommonDialog::show(Mode mode)
+bool CommonDialog::show(Mode mode)
 {
     const FileDialogRequest request {
         mode, m_dialogTitle, m_flags, m_filter, m_defaultExt, m_fileName};
@@ -301,12 +300,13 @@ void CommonDialog::show(Mode mode)
         chosen = runQtDialog(request);
     }
     if (!chosen || chosen->isEmpty())
-        throw Error(tr("No file was chosen."));
+        return false;
 
     const QString path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
 
     m_fileName = path;
     m_fileTitle = QFileInfo(QDir::fromNativeSeparators(path)).fileName();
+    return true;
 }
 
 void setFileDialogHandler(FileDialogHandler handler)

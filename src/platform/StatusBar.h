@@ -24,6 +24,9 @@ public:
 
     int panelCount() const;
     QString panelText(int position) const; // from 1, left to right
+    // A key no panel has is a fault of the program: it is logged, and a
+    // debug build stops there; otherwise the text is empty and a change is
+    // dropped.
     QString panelText(const QString &key) const;
     void setPanelText(const QString &key, const QString &text);
     // What the panel's value means: its tooltip, and its description for
