@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QStatusBar>
 #include <QVector>
 
 class QLabel;
+
+// The keys of the main window's value panels, which are also the panels'
+// object names.
+namespace StatusBarPanel {
+inline constexpr QLatin1StringView Tries("Tries");
+inline constexpr QLatin1StringView Hits("Hits");
+inline constexpr QLatin1StringView Percentage("Percentage");
+inline constexpr QLatin1StringView Expected("Expected");
+} // namespace StatusBarPanel
 
 // A status bar of text panels in a row from its left edge; panels with a key
 // can be reached by it. A panel is as wide as its design width, or wider
