@@ -203,10 +203,6 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <source>The file dialog is not available.</source>
-        <translation>Der Dateidialog ist nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>Zelvano files|*.zelv|All files|*.*</source>
         <translation>Zelvano-Dateien|*.zelv|Alle Dateien|*.*</translation>
     </message>

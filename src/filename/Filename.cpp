@@ -62,6 +62,8 @@ bool Filename::OpenFileByName(const QString &path)
 bool Filename::runFileDialog(int flags, const QString &title, bool (CommonDialog::*show)())
 {
     CommonDialog *dialog = FindFileDialog();
+    if (!dialog)
+        return false;
     dialog->setFlags(flags);
     dialog->setDialogTitle(title);
     if (!(dialog->*show)())
@@ -78,7 +80,10 @@ CommonDialog *Filename::FindFileDialog()
         if (QWidget *mainWindow = OpenWindows::first())
             m_dialog = mainWindow->findChild<CommonDialog *>();
     }
-    if (!m_dialog)
-        throw Error(QCoreApplication::translate("Filename", "The file dialog is not available."));
+    // The main window makes one when it is built: a fault of the program.
+    if (!m_dialog) {
+        qCritical("Filename: the main window has no file dialog");
+        Q_ASSERT_X(false, "Filename::FindFileDialog", "no file dialog");
+    }
     return m_dialog;
 }

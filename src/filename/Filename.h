@@ -28,6 +28,7 @@ private:
     bool OpenFileByDialog();
     bool OpenFileByName(const QString &path);
     bool runFileDialog(int flags, const QString &title, bool (CommonDialog::*show)());
+    // The main window's file dialog; null, and logged, without one.
     CommonDialog *FindFileDialog();
 
     QString m_value;
