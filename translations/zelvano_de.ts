@@ -140,10 +140,6 @@
 <context>
     <name>CommonDialog</name>
     <message>
-        <source>No file was chosen.</source>
-        <translation>Es wurde keine Datei gewählt.</translation>
-    </message>
-    <message>
         <source>%1
 File not found.
 Check the file name and try again.</source>
@@ -156,6 +152,12 @@ Datei nicht gefunden.
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1
+The name is too long: this folder takes names of at most %2 bytes, and this one has %3.</source>
+        <translation>%1
+Der Name ist zu lang: Dieser Ordner nimmt Namen mit höchstens %2 Bytes an, und dieser hat %3.</translation>
     </message>
 </context>
 <context>
@@ -175,16 +177,48 @@ Speichern Sie es und spielen Sie in einem neuen Dokument weiter (Datei, Neu).</t
         <translation>Sie haben „%1“ geändert. Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; was changed by another program since it was opened or saved here. Do you want to overwrite it with this window&apos;s statistics?
+        <source>Together with the guesses already in the document it makes more than %1 records, the most one document can hold.</source>
+        <translation>Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or saved here.</source>
+        <translation>„%1“ wurde von einem anderen Programm geändert, seit die Datei hier geöffnet oder gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>This window&apos;s new guesses cannot be added to it: %1
+
+Do you want to overwrite it with this window&apos;s statistics?
 
 Answer No to keep the file as it is; you can then save this window&apos;s statistics under another name.</source>
-        <translation>„%1“ wurde von einem anderen Programm geändert, seit die Datei hier geöffnet oder gespeichert wurde. Möchten Sie sie mit der Statistik dieses Fensters überschreiben?
+        <translation>Die neuen Tipps dieses Fensters können nicht an sie angefügt werden: %1
+
+Möchten Sie sie mit der Statistik dieses Fensters überschreiben?
 
 Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Statistik dieses Fensters dann unter einem anderen Namen speichern.</translation>
     </message>
     <message>
-        <source>Together with the guesses already in the document it makes more than %1 records, the most one document can hold.</source>
-        <translation>Zusammen mit den Tipps, die schon im Dokument sind, ergibt sie mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
+        <source>No: overwrite the file with this window&apos;s statistics; what the other program saved is no longer in the file.</source>
+        <translation>Nein: die Datei mit der Statistik dieses Fensters überschreiben; was das andere Programm gespeichert hat, ist dann nicht mehr in der Datei.</translation>
+    </message>
+    <message>
+        <source>Cancel: keep the file as it is; you can then save this window&apos;s statistics under another name.</source>
+        <translation>Abbrechen: die Datei lassen, wie sie ist; Sie können die Statistik dieses Fensters dann unter einem anderen Namen speichern.</translation>
+    </message>
+    <message>
+        <source>this window no longer holds the records it read from the file.</source>
+        <translation>Dieses Fenster enthält die Einträge nicht mehr, die es aus der Datei gelesen hat.</translation>
+    </message>
+    <message>
+        <source>together they would make more than %1 records, the most one document can hold.</source>
+        <translation>Zusammen ergäben sie mehr als %1 Einträge; mehr kann ein Dokument nicht fassen.</translation>
+    </message>
+    <message>
+        <source>Yes: add this window&apos;s new guesses to the file as it now stands, after its records; this window then shows them all.</source>
+        <translation>Ja: die neuen Tipps dieses Fensters an die Datei, wie sie jetzt ist, hinter ihren Einträgen anfügen; dieses Fenster zeigt dann alle.</translation>
+    </message>
+    <message>
+        <source>the file no longer begins with the records this window read.</source>
+        <translation>Die Datei beginnt nicht mehr mit den Einträgen, die dieses Fenster gelesen hat.</translation>
     </message>
 </context>
 <context>
@@ -208,6 +242,14 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <source>The name holds bytes that are not valid in the file system&apos;s encoding.</source>
         <translation>Der Name enthält Bytes, die in der Kodierung des Dateisystems ungültig sind.</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The volume may not take these characters in file names: %1</source>
+        <translation>Der Datenträger nimmt diese Zeichen in Dateinamen möglicherweise nicht an: %1</translation>
+    </message>
 </context>
 <context>
     <name>Filename</name>
@@ -218,10 +260,6 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
     <message>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
-    </message>
-    <message>
-        <source>The file dialog is not available.</source>
-        <translation>Der Dateidialog ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Zelvano files|*.zelv|All files|*.*</source>
@@ -590,10 +628,6 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
         <translation>%1 liegt außerhalb des Bereichs -32768 bis 32767</translation>
     </message>
     <message>
-        <source>It is not a regular file.</source>
-        <translation>Sie ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
         <source>The file is in UTF-16; statistics files are plain ASCII text.</source>
         <translation>Die Datei ist in UTF-16 kodiert; Statistikdateien sind reiner ASCII-Text.</translation>
     </message>
@@ -605,12 +639,39 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
         <source>It grew while it was being read.</source>
         <translation>Sie ist gewachsen, während sie gelesen wurde.</translation>
     </message>
-</context>
-<context>
-    <name>StatusBar</name>
     <message>
-        <source>The status bar has no panel %1.</source>
-        <translation>Die Statusleiste hat kein Feld %1.</translation>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It changed while it was being saved.</source>
+        <translation>Sie wurde verändert, während sie gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>No copy of its old content could be kept while it is written: %1
+The file is left as it was.</source>
+        <translation>Während des Schreibens konnte keine Kopie ihres alten Inhalts aufbewahrt werden: %1
+Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file still holds its old records.</source>
+        <translation>Die Datei enthält weiterhin ihre alten Einträge.</translation>
+    </message>
+    <message>
+        <source>The file may hold part of the new records. Its old records are kept in %1 and are put back when the file is next opened or saved.</source>
+        <translation>Die Datei enthält möglicherweise einen Teil der neuen Einträge. Ihre alten Einträge sind in %1 aufbewahrt und werden zurückgeschrieben, wenn die Datei das nächste Mal geöffnet oder gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>An earlier save into it was cut off, and its old records cannot be put back from %1: %2</source>
+        <translation>Ein früheres Speichern in diese Datei wurde abgebrochen, und ihre alten Einträge können nicht aus %1 zurückgeschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is left as it was.</source>
+        <translation>Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The file is in UTF-32; statistics files are plain ASCII text.</source>
+        <translation>Die Datei ist in UTF-32 kodiert; Statistikdateien sind reiner ASCII-Text.</translation>
     </message>
 </context>
 </TS>

@@ -134,9 +134,23 @@ void NumberOfCards::Form_Activate()
 {
     if (m_value < FirstCount)
         m_value = FirstCount;
-    opt_Count.at(m_value)->setChecked(true);
+    const auto offered = opt_Count.find(m_value);
+    if (offered == opt_Count.end()) {
+        // A selection left from an earlier show would claim a count not in
+        // play.
+        for (const auto &[count, option] : opt_Count) {
+            // An exclusive button cannot be cleared while it is exclusive.
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+        lbl_Odds->clear();
+        opt_Count.at(FirstCount)->setFocus();
+        return;
+    }
+    offered->second->setChecked(true);
     // The keyboard starts from the count in play, so arrow keys move from it.
-    opt_Count.at(m_value)->setFocus();
+    offered->second->setFocus();
 }
 
 void NumberOfCards::opt_Count_Click(qint16 Index)

@@ -21,8 +21,9 @@ public:
     explicit NumberOfCards(QWidget *parent = nullptr);
 
     quint8 Value() const;
-    // At a show, a value below 2 is raised to 2; above 5 there is no option
-    // to select.
+    // At a show, a value below 2 is raised to 2. Above 5 there is no option
+    // to select: none is selected, the odds are blank and the value stays
+    // until the user selects a count.
     void SetValue(quint8 NewValue);
     // True when the dialog was last closed with OK.
     bool OK() const;

@@ -1,13 +1,14 @@
 #include "Document.h"
 
 #include "StatisticsFile.h"
+#include "VersionInfo.h"
 #include "filename/Filename.h"
 #include "platform/Clipboard.h"
 #include "platform/Error.h"
+#include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenWindows.h"
-#include "VersionInfo.h"
 
 #include <QWidget>
 
@@ -84,7 +85,7 @@ void Document::OnSaveDocument()
         OnSaveAsDocument();
         return;
     }
-    if (!OkToOverwrite())
+    if (!SettleChangesElsewhere())
         return;
     WriteStatistics();
     Modified = false;
@@ -122,9 +123,10 @@ void Document::SetIsModified(bool NewValue)
 void Document::Add(quint8 Guess, quint8 Target)
 {
     if (m_record.Guesses.size() >= GuessRecord::MaxRecords)
-        throw Error(tr("The statistics of %1 are full: one document holds at most %2 guesses.\n"
-                       "Save it, then continue in a new document (File, New).")
-                        .arg(Filename(), Format::count(GuessRecord::MaxRecords)));
+        throw Error(
+            tr("The statistics of %1 are full: one document holds at most %2 guesses.\n"
+               "Save it, then continue in a new document (File, New).")
+                .arg(FileSystem::ShownName(Filename()), Format::count(GuessRecord::MaxRecords)));
     m_record.Guesses.append(Guess);
     m_record.Targets.append(Target);
     SetIsModified(true);
@@ -140,9 +142,7 @@ qint16 Document::CorrectGuesses() const
     return count;
 }
 
-void Document::PreGuessRatio(qint16 /*AheadFactor*/)
-{
-}
+void Document::PreGuessRatio(qint16 /*AheadFactor*/) { }
 
 const GuessRecord &Document::guessRecord() const
 {
@@ -156,8 +156,8 @@ qint16 Document::TargetCount() const
 
 Document::Answer Document::SaveChangesPrompt() const
 {
-    const QString message =
-        tr("You've made changes to \"%1\". Do you want to save them?").arg(Filename());
+    const QString message = tr("You've made changes to \"%1\". Do you want to save them?")
+                                .arg(FileSystem::ShownName(Filename()));
     switch (MsgBox(message, MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question)) {
     case MsgBoxResult::Yes:
         return Answer::Yes;
@@ -171,8 +171,8 @@ Document::Answer Document::SaveChangesPrompt() const
 void Document::UpdateCaption() const
 {
     if (QWidget *mainWindow = OpenWindows::first())
-        mainWindow->setWindowTitle(DocumentFilename->Title() + QStringLiteral(" - ")
-                                   + QLatin1String(App::Title));
+        mainWindow->setWindowTitle(FileSystem::ShownName(DocumentFilename->Title())
+            + QStringLiteral(" - ") + QLatin1String(App::Title));
 }
 
 void Document::ReadStatistics()
@@ -183,24 +183,37 @@ void Document::ReadStatistics()
     const GuessRecord read = StatisticsFile::read(Filename(), &fileRead);
     if (m_record.Guesses.size() + read.Guesses.size() > GuessRecord::MaxRecords)
         throw Error::cannotRead(Filename(),
-                                tr("Together with the guesses already in the document it makes "
-                                   "more than %1 records, the most one document can hold.")
-                                    .arg(Format::count(GuessRecord::MaxRecords)));
+            tr("Together with the guesses already in the document it makes "
+               "more than %1 records, the most one document can hold.")
+                .arg(Format::count(GuessRecord::MaxRecords)));
     m_record.Guesses.append(read.Guesses);
     m_record.Targets.append(read.Targets);
     m_fileOnDiskName = Filename();
     m_fileOnDisk = fileRead;
+    m_recordOnDisk = read;
     const qint16 GuessCount = CorrectGuesses();
     emit Change(GuessCount, TargetCount());
 }
 
 void Document::WriteStatistics()
 {
-    m_fileOnDisk = StatisticsFile::write(Filename(), m_record);
+    try {
+        m_fileOnDisk = StatisticsFile::write(Filename(), m_record);
+    } catch (const Error &) {
+        // What a failed save leaves in the file is this document's doing
+        // (the message says what): no reason to blame another program at
+        // the next save.
+        if (m_fileOnDiskName == Filename()) {
+            if (const std::optional<FileIdentity> now = FileIdentity::ofFile(Filename()))
+                m_fileOnDisk = *now;
+        }
+        throw;
+    }
     m_fileOnDiskName = Filename();
+    m_recordOnDisk = m_record;
 }
 
-bool Document::OkToOverwrite() const
+bool Document::SettleChangesElsewhere()
 {
     // A name this document never read or wrote was chosen in the save
     // dialog, which asked before an existing file was taken; a file that is
@@ -210,12 +223,71 @@ bool Document::OkToOverwrite() const
     const std::optional<FileIdentity> now = FileIdentity::ofFile(Filename());
     if (!now || *now == m_fileOnDisk)
         return true;
-    const QString message = tr("\"%1\" was changed by another program since it was opened or "
-                               "saved here. Do you want to overwrite it with this window's "
-                               "statistics?\n\nAnswer No to keep the file as it is; you can "
-                               "then save this window's statistics under another name.")
-                                .arg(Filename());
-    return MsgBox(message, MsgBoxButtons::YesNo, MsgBoxIcon::Question) == MsgBoxResult::Yes;
+
+    GuessRecord fileNow;
+    QString whyNot;
+    try {
+        fileNow = StatisticsFile::read(Filename());
+        whyNot = whyNotAddedTo(fileNow);
+    } catch (const Error &error) {
+        whyNot = error.message();
+    }
+    const QString changed = tr("\"%1\" was changed by another program since it was opened or "
+                               "saved here.")
+                                .arg(FileSystem::ShownName(Filename()));
+    if (!whyNot.isEmpty()) {
+        const QString message = changed + QLatin1Char(' ')
+            + tr("This window's new guesses cannot be added to it: %1\n\nDo you want to "
+                 "overwrite it with this window's statistics?\n\nAnswer No to keep the file as "
+                 "it is; you can then save this window's statistics under another name.")
+                  .arg(whyNot);
+        return MsgBox(message, MsgBoxButtons::YesNo, MsgBoxIcon::Question) == MsgBoxResult::Yes;
+    }
+
+    const QString message = changed + QStringLiteral("\n\n")
+        + tr("Yes: add this window's new guesses to the file as it now stands, after its "
+             "records; this window then shows them all.")
+        + QLatin1Char('\n')
+        + tr("No: overwrite the file with this window's statistics; what the other program "
+             "saved is no longer in the file.")
+        + QLatin1Char('\n')
+        + tr("Cancel: keep the file as it is; you can then save this window's statistics under "
+             "another name.");
+    switch (MsgBox(message, MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question)) {
+    case MsgBoxResult::Yes:
+        break;
+    case MsgBoxResult::No:
+        return true;
+    default:
+        return false;
+    }
+    for (qsizetype i = m_recordOnDisk.Guesses.size(); i < m_record.Guesses.size(); ++i) {
+        fileNow.Guesses.append(m_record.Guesses.at(i));
+        fileNow.Targets.append(m_record.Targets.at(i));
+    }
+    m_record = fileNow;
+    const qint16 GuessCount = CorrectGuesses();
+    emit Change(GuessCount, TargetCount());
+    return true;
+}
+
+QString Document::whyNotAddedTo(const GuessRecord &fileNow) const
+{
+    const auto beginsWith = [](const GuessRecord &record, const GuessRecord &start) {
+        const qsizetype n = start.Guesses.size();
+        return record.Guesses.size() >= n && record.Guesses.first(n) == start.Guesses
+            && record.Targets.first(n) == start.Targets;
+    };
+    if (!beginsWith(fileNow, m_recordOnDisk))
+        return tr("the file no longer begins with the records this window read.");
+    if (!beginsWith(m_record, m_recordOnDisk))
+        return tr("this window no longer holds the records it read from the file.");
+    const qsizetype total
+        = fileNow.Guesses.size() + m_record.Guesses.size() - m_recordOnDisk.Guesses.size();
+    if (total > GuessRecord::MaxRecords)
+        return tr("together they would make more than %1 records, the most one document can hold.")
+            .arg(Format::count(GuessRecord::MaxRecords));
+    return QString();
 }
 
 void Document::keepingNameOnFailure(const std::function<void()> &step)

@@ -63,9 +63,14 @@ private:
     void UpdateCaption() const;
     void ReadStatistics();
     void WriteStatistics();
-    // False when the user keeps a file that another program changed since
-    // this document read or wrote it; asks only in that case.
-    bool OkToOverwrite() const;
+    // Where another program changed the file since this document read or
+    // wrote it, asks whether to add this document's new guesses to the file
+    // as it now stands (taking its records in), overwrite it, or keep it as
+    // it is. False when it is to be kept.
+    bool SettleChangesElsewhere();
+    // Why this document's new guesses cannot be added to the records the
+    // file holds now; empty when they can.
+    QString whyNotAddedTo(const GuessRecord &fileNow) const;
     // Runs a step that may rename the document; if it fails, the old name
     // comes back, so the name never points at a file that was not read or
     // written.
@@ -75,7 +80,9 @@ private:
     std::unique_ptr<::Filename> DocumentFilename;
     bool Modified = false;
     GuessRecord m_record;
-    // The file as this document last read or wrote it, and under which name.
+    // The file as this document last read or wrote it, under which name, and
+    // the records it then held.
     QString m_fileOnDiskName;
     FileIdentity m_fileOnDisk;
+    GuessRecord m_recordOnDisk;
 };

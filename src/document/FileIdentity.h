@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/SystemFile.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
-
-struct stat;
 
 // Tells one version of a file from another without reading it: which file
 // it is (device and inode), its size and the time it was last written.
@@ -17,14 +17,14 @@ struct FileIdentity
     qint64 size = 0;
     qint64 modifiedNanoseconds = 0;
 
-    static FileIdentity of(const struct stat &status);
+    static FileIdentity of(const SystemFile::Status &status);
     // Nothing when no file can be found under the name.
     static std::optional<FileIdentity> ofFile(const QString &fileName);
 
     friend bool operator==(const FileIdentity &a, const FileIdentity &b)
     {
         return a.device == b.device && a.inode == b.inode && a.size == b.size
-               && a.modifiedNanoseconds == b.modifiedNanoseconds;
+            && a.modifiedNanoseconds == b.modifiedNanoseconds;
     }
     friend bool operator!=(const FileIdentity &a, const FileIdentity &b) { return !(a == b); }
 };

@@ -1,17 +1,20 @@
 #include "StatisticsFile.h"
 
+#include "InPlaceWrite.h"
 #include "platform/Error.h"
+#include "platform/FileAttributes.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,12 +40,12 @@ StatisticsFile::SystemCalls &installedSystemCalls()
     return calls;
 }
 
-// read(2), repeated when a signal cut in before anything was read.
+// A read, repeated when a signal cut in before anything was read.
 qint64 readRetrying(int fd, char *buffer, qint64 size)
 {
     const auto &stand = installedSystemCalls().read;
     for (;;) {
-        const qint64 got = stand ? stand(fd, buffer, size) : ::read(fd, buffer, size_t(size));
+        const qint64 got = stand ? stand(fd, buffer, size) : SystemFile::read(fd, buffer, size);
         if (got >= 0 || errno != EINTR)
             return got;
     }
@@ -51,14 +54,17 @@ qint64 readRetrying(int fd, char *buffer, qint64 size)
 int syncToDisk(int fd)
 {
     const auto &stand = installedSystemCalls().sync;
-    return stand ? stand(fd) : ::fsync(fd);
+    return stand ? stand(fd) : SystemFile::sync(fd);
 }
 
 class FileDescriptor
 {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() { ::close(m_fd); }
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~FileDescriptor() { SystemFile::close(m_fd); }
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
 
@@ -81,12 +87,21 @@ bool isUtf16(QByteArrayView bytes)
         return false;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return true;
-    return (bytes[0] == 0 && isAsciiNumberStart(bytes[1])) || (bytes[1] == 0 && isAsciiNumberStart(bytes[0]));
+    return (bytes[0] == 0 && isAsciiNumberStart(bytes[1]))
+        || (bytes[1] == 0 && isAsciiNumberStart(bytes[0]));
 }
 
-QString notARegularFile()
+// The same in UTF-32, where three zero bytes stand beside an ASCII character.
+bool isUtf32(QByteArrayView bytes)
 {
-    return Texts::tr("It is not a regular file.");
+    const QByteArrayView zeros("\0\0\0", 3);
+    if (bytes.size() < 4)
+        return false;
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))
+        || bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        return true;
+    return (bytes.first(3) == zeros && isAsciiNumberStart(bytes[3]))
+        || (bytes.sliced(1, 3) == zeros && isAsciiNumberStart(bytes[0]));
 }
 
 [[noreturn]] void failRead(const QString &fileName, const QString &reason)
@@ -114,16 +129,15 @@ QString quoted(QByteArrayView text)
     QString shown;
     for (const char c : text.first(qMin(text.size(), Shown))) {
         const uchar byte = static_cast<uchar>(c);
-        if (byte == 0)
-            shown += QLatin1String("\\0");
-        else if (byte == '\t')
+        if (byte == '\t')
             shown += QLatin1String("\\t");
         else if (byte == '\r')
             shown += QLatin1String("\\r");
         else if (byte == '\\')
             shown += QLatin1String("\\\\");
         else if (byte < 32 || byte > 126)
-            shown += QStringLiteral("\\x%1").arg(QString::number(byte, 16).toUpper(), 2, QLatin1Char('0'));
+            shown += QStringLiteral("\\x%1").arg(
+                QString::number(byte, 16).toUpper(), 2, QLatin1Char('0'));
         else
             shown += QLatin1Char(c);
     }
@@ -143,7 +157,7 @@ qint16 parseField(QByteArrayView field, const QString &fileName, int line)
         failLine(fileName, line, Texts::tr("%1 is not a whole number").arg(quoted(field)));
     if (error == std::errc::result_out_of_range || value < -32768 || value > 32767)
         failLine(fileName, line,
-                 Texts::tr("%1 is outside the range -32768 to 32767").arg(quoted(field)));
+            Texts::tr("%1 is outside the range -32768 to 32767").arg(quoted(field)));
     return static_cast<qint16>(value);
 }
 
@@ -202,83 +216,110 @@ qsizetype readPlainLines(QByteArrayView bytes, GuessRecord &record)
 // has other names (they would keep the old content), and cannot be put there
 // where the folder takes no new files, or where it is a sticky folder (as
 // /tmp) in which only the file's or the folder's owner may replace it.
-bool writesInPlace(const QString &fileName, const struct stat &file)
+bool writesInPlace(const QString &fileName, const SystemFile::Status &file)
 {
-    if (file.st_nlink > 1)
+    if (file.linkCount > 1)
         return true;
     // The folder the file itself is in, where a symbolic link points elsewhere.
     const QString target = QFileInfo(fileName).canonicalFilePath();
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!SystemFile::mayChangeFolder(folder))
         return true;
-    struct stat status;
-    if (::stat(folder.constData(), &status) != 0)
+    const std::optional<SystemFile::Status> status = SystemFile::status(folder);
+    if (!status)
         return false;
-    const uid_t me = ::geteuid();
-    return (status.st_mode & S_ISVTX) && me != 0 && me != file.st_uid && me != status.st_uid;
+    const quint32 me = SystemFile::currentUser();
+    return status->isSticky && me != 0 && me != file.owner && me != status->owner;
 }
 
 // Writes all the bytes through the test's device, if one is set, else to the
-// file, then waits until they are on the disk.
-void writeAll(QFileDevice &file, const QString &fileName, const QByteArray &bytes)
+// file. Empty when done, else why not.
+QString writeAll(QFileDevice &file, QByteArrayView bytes)
 {
     const StatisticsFile::WriteDeviceWrapper &wrap = installedWriteDeviceWrapper();
     const std::unique_ptr<QIODevice> wrapper = wrap ? wrap(file) : nullptr;
     QIODevice &device = wrapper ? *wrapper : file;
     // A short write is retried, so that the failure behind it is reported.
     for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        const qint64 written = device.write(bytes.data() + done, bytes.size() - done);
         if (written <= 0)
-            failWrite(fileName, device.errorString());
+            return device.errorString();
         done += written;
     }
-    if (syncToDisk(file.handle()) != 0)
-        failWrite(fileName, qt_error_string(errno));
+    return QString();
 }
 
-// Only root may give a file away; anyone may give it one of their own groups.
-// Where neither is allowed the file stays this process's.
-void keepOwner(int fd, const struct stat &old)
+// Waits until what was written is on the disk. Empty when done, else why not.
+QString syncAll(QFileDevice &file)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
-        return;
-    // A cast to void does not quiet the warning that hardened builds give.
-    const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
-    Q_UNUSED(groupOnly)
+    return syncToDisk(file.handle()) == 0 ? QString() : qt_error_string(errno);
 }
 
-void writeReplacing(const QString &fileName, const QByteArray &bytes, const struct stat *old)
+// False, with nothing changed, where the new file cannot be given all that
+// protects the old one (owner, group, permissions, access control list,
+// extended attributes).
+bool writeReplacing(const QString &fileName, const QByteArray &bytes, bool exists)
 {
+    std::optional<FileAttributes> attributes;
+    if (exists) {
+        attributes = FileAttributes::of(fileName);
+        if (!attributes)
+            return false;
+    }
     QSaveFile file(fileName);
     // Unbuffered: commit() overlooks a failed flush of buffered bytes and
     // would put a cut-off file in place of the old one when the disk is full.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failWrite(fileName, file.errorString());
-    if (old)
-        keepOwner(file.handle(), *old);
-    writeAll(file, fileName, bytes);
+        failWrite(fileName, FileSystem::CreateFailure(fileName, file.errorString()));
+    if (attributes && !attributes->giveTo(file.handle())) {
+        file.cancelWriting();
+        return false;
+    }
+    QString failure = writeAll(file, bytes);
+    if (failure.isEmpty())
+        failure = syncAll(file);
+    if (!failure.isEmpty()) {
+        file.cancelWriting();
+        failWrite(fileName, failure + QLatin1Char('\n') + Texts::tr("The file is left as it was."));
+    }
     if (!file.commit())
-        failWrite(fileName, file.errorString());
+        failWrite(fileName,
+            file.errorString() + QLatin1Char('\n') + Texts::tr("The file is left as it was."));
+    return true;
 }
 
-// Only used where the file cannot be replaced: a failure part-way leaves it
-// holding part of the new content.
-void writeInPlace(const QString &fileName, const QByteArray &bytes)
+// A program killed between putting a new file under a temporary name beside
+// the old one and renaming it leaves a complete copy of that save as
+// "name.XXXXXX", six random letters of both cases. Once a save holds all
+// that such a copy holds, the copy is removed; a copy that holds more stays.
+void removeLeftoverCopies(const QString &fileName, const QByteArray &saved)
 {
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        failWrite(fileName, qt_error_string(errno));
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        failWrite(fileName, file.errorString());
+    const QFileInfo file(fileName);
+    const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName())
+            + QStringLiteral("\\.(?=[A-Za-z]*[A-Z])(?=[A-Za-z]*[a-z])[A-Za-z]{6}")));
+    const QDir folder = file.absoluteDir();
+    for (const QString &name : folder.entryList(
+             {file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden)) {
+        const QString path = folder.filePath(name);
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const std::optional<SystemFile::Status> status = SystemFile::linkStatus(path);
+        if (!status || !status->isRegularFile || status->owner != SystemFile::currentUser()
+            || status->size > saved.size())
+            continue;
+        QFile copy(path);
+        if (copy.open(QIODevice::ReadOnly) && saved.startsWith(copy.readAll()))
+            QFile::remove(path);
     }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        failWrite(fileName, notARegularFile());
-    if (!file.resize(0))
-        failWrite(fileName, file.errorString());
-    writeAll(file, fileName, bytes);
+}
+
+FileIdentity written(const QString &fileName)
+{
+    const std::optional<FileIdentity> identity = FileIdentity::ofFile(fileName);
+    if (!identity)
+        failWrite(fileName, qt_error_string(errno));
+    return *identity;
 }
 
 } // namespace
@@ -303,8 +344,12 @@ QByteArray StatisticsFile::format(const GuessRecord &record)
 
 GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 {
+    if (isUtf32(bytes))
+        failRead(
+            fileName, Texts::tr("The file is in UTF-32; statistics files are plain ASCII text."));
     if (isUtf16(bytes))
-        failRead(fileName, Texts::tr("The file is in UTF-16; statistics files are plain ASCII text."));
+        failRead(
+            fileName, Texts::tr("The file is in UTF-16; statistics files are plain ASCII text."));
     if (bytes.startsWith(Utf8ByteOrderMark))
         bytes = bytes.sliced(Utf8ByteOrderMark.size());
     GuessRecord record;
@@ -327,13 +372,16 @@ GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
             failLine(fileName, line, Texts::tr("a line ends in CR alone instead of CR LF"));
         const qsizetype comma = text.indexOf(',');
         if (comma < 0)
-            failLine(fileName, line, Texts::tr("a guess and a target separated by a comma are expected"));
+            failLine(fileName, line,
+                Texts::tr("a guess and a target separated by a comma are expected"));
         const QByteArrayView target = text.sliced(comma + 1);
         if (target.contains(','))
             failLine(fileName, line, Texts::tr("there are more than two numbers"));
         if (record.Guesses.size() == GuessRecord::MaxRecords)
-            failRead(fileName, Texts::tr("The file holds more than %1 records, the most one document "
-                                  "can hold.").arg(GuessRecord::MaxRecords));
+            failRead(fileName,
+                Texts::tr("The file holds more than %1 records, the most one document "
+                          "can hold.")
+                    .arg(GuessRecord::MaxRecords));
         record.Guesses.append(parseField(text.first(comma), fileName, line));
         record.Targets.append(parseField(target, fileName, line));
     }
@@ -342,22 +390,24 @@ GuessRecord StatisticsFile::parse(QByteArrayView bytes, const QString &fileName)
 
 GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity)
 {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer for good.
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QString unfinished = InPlaceWrite::recover(fileName);
+    if (!unfinished.isEmpty())
+        failRead(fileName, unfinished);
+    const int fd = SystemFile::openWithoutWaiting(fileName, SystemFile::Access::ReadOnly);
     if (fd < 0)
         failRead(fileName, qt_error_string(errno));
     const FileDescriptor opened(fd);
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
+    const std::optional<SystemFile::Status> status = SystemFile::status(fd);
+    if (!status)
         failRead(fileName, qt_error_string(errno));
-    if (!S_ISREG(status.st_mode))
-        failRead(fileName, notARegularFile());
-    if (status.st_size > MaxFileBytes)
+    if (!status->isRegularFile)
+        failRead(fileName, FileSystem::NotARegularFile());
+    if (status->size > MaxFileBytes)
         failRead(fileName, Texts::tr("The file is too large to be a statistics file."));
 
     // Every call is checked: a read that fails after some bytes came must
     // not pass for the end of the file.
-    const qint64 size = status.st_size;
+    const qint64 size = status->size;
     QByteArray bytes(size, Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
@@ -365,8 +415,11 @@ GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity
         if (got < 0)
             failRead(fileName, qt_error_string(errno));
         if (got == 0)
-            failRead(fileName, Texts::tr("Only %1 of its %2 bytes could be read; it was changed while "
-                                  "it was being read.").arg(done).arg(size));
+            failRead(fileName,
+                Texts::tr("Only %1 of its %2 bytes could be read; it was changed while "
+                          "it was being read.")
+                    .arg(done)
+                    .arg(size));
         done += got;
     }
     char more = 0;
@@ -378,27 +431,25 @@ GuessRecord StatisticsFile::read(const QString &fileName, FileIdentity *identity
 
     GuessRecord record = parse(bytes, fileName);
     if (identity)
-        *identity = FileIdentity::of(status);
+        *identity = FileIdentity::of(*status);
     return record;
 }
 
 FileIdentity StatisticsFile::write(const QString &fileName, const GuessRecord &record)
 {
     const QByteArray bytes = format(record);
-    const QByteArray encodedName = QFile::encodeName(fileName);
-    struct stat old;
-    const bool exists = ::stat(encodedName.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        failWrite(fileName, notARegularFile());
-    if (exists && writesInPlace(fileName, old))
-        writeInPlace(fileName, bytes);
-    else
-        writeReplacing(fileName, bytes, exists ? &old : nullptr);
-
-    struct stat written;
-    if (::stat(encodedName.constData(), &written) != 0)
-        failWrite(fileName, qt_error_string(errno));
-    return FileIdentity::of(written);
+    const QString unfinished = InPlaceWrite::recover(fileName);
+    if (!unfinished.isEmpty())
+        failWrite(fileName, unfinished);
+    const std::optional<SystemFile::Status> old = SystemFile::status(fileName);
+    if (old && !old->isRegularFile)
+        failWrite(fileName, FileSystem::NotARegularFile());
+    const bool replaced = (!old || !writesInPlace(fileName, *old))
+        && writeReplacing(fileName, bytes, old.has_value());
+    if (!replaced)
+        InPlaceWrite::write(fileName, bytes, {writeAll, syncAll});
+    removeLeftoverCopies(fileName, bytes);
+    return written(fileName);
 }
 
 void StatisticsFile::setWriteDeviceWrapper(WriteDeviceWrapper wrapper)

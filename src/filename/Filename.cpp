@@ -59,18 +59,15 @@ bool Filename::OpenFileByName(const QString &path)
     return true;
 }
 
-bool Filename::runFileDialog(int flags, const QString &title, void (CommonDialog::*show)())
+bool Filename::runFileDialog(int flags, const QString &title, bool (CommonDialog::*show)())
 {
     CommonDialog *dialog = FindFileDialog();
+    if (!dialog)
+        return false;
     dialog->setFlags(flags);
     dialog->setDialogTitle(title);
-    try {
-        (dialog->*show)();
-    } catch (const Error &) {
-        // A cancel and any other failure of the show call both mean that no
-        // file was chosen.
+    if (!(dialog->*show)())
         return false;
-    }
     m_value = dialog->fileName();
     m_title = dialog->fileTitle();
     m_isNamed = true;
@@ -83,7 +80,10 @@ CommonDialog *Filename::FindFileDialog()
         if (QWidget *mainWindow = OpenWindows::first())
             m_dialog = mainWindow->findChild<CommonDialog *>();
     }
-    if (!m_dialog)
-        throw Error(QCoreApplication::translate("Filename", "The file dialog is not available."));
+    // The main window makes one when it is built: a fault of the program.
+    if (!m_dialog) {
+        qCritical("Filename: the main window has no file dialog");
+        Q_ASSERT_X(false, "Filename::FindFileDialog", "no file dialog");
+    }
     return m_dialog;
 }

@@ -27,7 +27,8 @@ public:
 private:
     bool OpenFileByDialog();
     bool OpenFileByName(const QString &path);
-    bool runFileDialog(int flags, const QString &title, void (CommonDialog::*show)());
+    bool runFileDialog(int flags, const QString &title, bool (CommonDialog::*show)());
+    // The main window's file dialog; null, and logged, without one.
     CommonDialog *FindFileDialog();
 
     QString m_value;

@@ -1,12 +1,18 @@
 #include "CommonDialog.h"
 
-#include "Error.h"
+#include "FileSystem.h"
 #include "OpenWindows.h"
 
+#include <QChildEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <unistd.h>
 
 namespace {
 
@@ -32,11 +38,11 @@ QStringList qtNameFilters(const QString &filter)
     return result;
 }
 
-bool mayTakeNameAsTyped(const QString &withExtension, const QString &typed,
-                        const FileDialogRequest &request)
+bool mayTakeNameAsTyped(
+    const QString &withExtension, const QString &typed, const FileDialogRequest &request)
 {
     return (request.flags & CommonDialog::FileMustExist) && withExtension != typed
-           && !QFileInfo::exists(withExtension) && QFileInfo(typed).isFile();
+        && !QFileInfo::exists(withExtension) && QFileInfo(typed).isFile();
 }
 
 // The file a typed name stands for, by the rule Qt's dialog follows with a
@@ -58,7 +64,9 @@ QString fileForTypedName(const QString &typed, const FileDialogRequest &request)
 // Qt's dialog, which returns the very file it checked: that it exists, or
 // whether to replace it. Both checks are made here: Qt would look for an
 // open file only under the name with the default extension, and its boxes
-// would show a file name such as "<b>x" as markup.
+// would show a file name such as "<b>x" as markup. A typed name is taken as
+// one name, literally: Qt's own reading takes quotation marks as a list of
+// names and would pick a file the user never named.
 class FileDialog : public QFileDialog
 {
 public:
@@ -70,38 +78,118 @@ public:
         setOption(QFileDialog::DontConfirmOverwrite);
     }
 
+    // The file chosen; empty before the dialog was accepted.
+    QString chosenFile() const { return m_chosen; }
+
     void accept() override
     {
-        const QStringList withExtension = selectedFiles();
-        setDefaultSuffix(QString());
-        const QStringList typed = selectedFiles();
-        const bool asTyped = withExtension.size() == 1 && typed.size() == 1
-                             && mayTakeNameAsTyped(withExtension.first(), typed.first(), m_request);
-        if (!asTyped)
-            setDefaultSuffix(m_request.defaultExt);
-        const QStringList files = selectedFiles();
-        if (files.size() == 1 && !QFileInfo(files.first()).isDir() && !mayTake(files.first()))
+        const QString typed = nameEdit() ? nameEdit()->text() : QString();
+        if (typed.isEmpty()) {
+            // A folder picked in the list is opened, as Qt does.
+            QFileDialog::accept();
             return;
-        QFileDialog::accept();
+        }
+        const QString path = QDir(directory().absolutePath()).absoluteFilePath(typed);
+        if (QFileInfo(path).isDir()) {
+            setDirectory(path);
+            nameEdit()->clear();
+            return;
+        }
+        const QString file = fileForTypedName(path, m_request);
+        if (!nameFits(file) || !mayTake(file))
+            return;
+        m_chosen = file;
+        QDialog::accept();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        keepAcceptButtonForTypedNames();
+        QFileDialog::showEvent(event);
+    }
+
+    // Qt's dialog asks some questions of its own (whether to delete a file,
+    // whether a folder may be made); the names in them are shown as typed.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto *box = qobject_cast<QMessageBox *>(static_cast<QChildEvent *>(event)->child()))
+                box->setTextFormat(Qt::PlainText);
+        }
+        return QFileDialog::event(event);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Qt holds its button back for names it reads otherwise than as
+        // typed, or finds too long; such a name gets its answer in accept().
+        if (watched == m_acceptButton && event->type() == QEvent::EnabledChange
+            && !m_acceptButton->isEnabled() && nameEdit() && !nameEdit()->text().isEmpty())
+            m_acceptButton->setEnabled(true);
+        return QFileDialog::eventFilter(watched, event);
     }
 
 private:
+    QLineEdit *nameEdit() const { return findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
+
+    void keepAcceptButtonForTypedNames()
+    {
+        auto *buttons = findChild<QDialogButtonBox *>();
+        QPushButton *button = buttons
+            ? buttons->button(
+                acceptMode() == AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open)
+            : nullptr;
+        if (!button || button == m_acceptButton)
+            return;
+        m_acceptButton = button;
+        button->installEventFilter(this);
+        // After Qt's own handler, which may have held the button back.
+        if (QLineEdit *edit = nameEdit()) {
+            connect(edit, &QLineEdit::textChanged, button, [button](const QString &text) {
+                if (!text.isEmpty())
+                    button->setEnabled(true);
+            });
+        }
+    }
+
+    // A name longer than the folder takes fails only when the file is made;
+    // the user hears of it here, with the dialog still open.
+    bool nameFits(const QString &file)
+    {
+        const QFileInfo info(file);
+        const long longest
+            = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+        const qsizetype bytes = QFile::encodeName(info.fileName()).size();
+        if (longest <= 0 || bytes <= longest)
+            return true;
+        ask(QMessageBox::Warning,
+            CommonDialog::tr("%1\nThe name is too long: this folder takes names of at most %2 "
+                             "bytes, and this one has %3.")
+                .arg(FileSystem::ShownName(info.fileName()))
+                .arg(longest)
+                .arg(bytes),
+            QMessageBox::Ok);
+        return false;
+    }
+
     bool mayTake(const QString &file)
     {
-        const QString name = QDir::toNativeSeparators(file);
+        const QString name = FileSystem::ShownName(file);
         const bool exists = QFileInfo::exists(file);
         if ((m_request.flags & CommonDialog::FileMustExist) && !exists) {
             ask(QMessageBox::Warning,
-                CommonDialog::tr("%1\nFile not found.\nCheck the file name and try again.").arg(name),
+                CommonDialog::tr("%1\nFile not found.\nCheck the file name and try again.")
+                    .arg(name),
                 QMessageBox::Ok);
             return false;
         }
         if ((m_request.flags & CommonDialog::OverwritePrompt) && exists) {
             return ask(QMessageBox::Warning,
                        CommonDialog::tr("%1 already exists.\nDo you want to replace it?")
-                           .arg(QFileInfo(file).fileName()),
+                           .arg(FileSystem::ShownName(QFileInfo(file).fileName())),
                        QMessageBox::Yes | QMessageBox::No)
-                   == QMessageBox::Yes;
+                == QMessageBox::Yes;
         }
         return true;
     }
@@ -116,6 +204,8 @@ private:
     }
 
     FileDialogRequest m_request;
+    QString m_chosen;
+    QPointer<QPushButton> m_acceptButton;
 };
 
 std::optional<QString> runQtDialog(const FileDialogRequest &request)
@@ -133,9 +223,9 @@ std::optional<QString> runQtDialog(const FileDialogRequest &request)
     }
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosenFile();
 }
 
 } // namespace
@@ -145,23 +235,60 @@ CommonDialog::CommonDialog(QObject *parent)
 {
 }
 
-void CommonDialog::setFlags(int flags) { m_flags = flags; }
-int CommonDialog::flags() const { return m_flags; }
-void CommonDialog::setDialogTitle(const QString &title) { m_dialogTitle = title; }
-QString CommonDialog::dialogTitle() const { return m_dialogTitle; }
-void CommonDialog::setFilter(const QString &filter) { m_filter = filter; }
-QString CommonDialog::filter() const { return m_filter; }
-void CommonDialog::setDefaultExt(const QString &extension) { m_defaultExt = extension; }
-QString CommonDialog::defaultExt() const { return m_defaultExt; }
-QString CommonDialog::fileName() const { return m_fileName; }
-QString CommonDialog::fileTitle() const { return m_fileTitle; }
-
-void CommonDialog::showOpen() { show(Mode::Open); }
-void CommonDialog::showSave() { show(Mode::Save); }
-
-void CommonDialog::show(Mode mode)
+void CommonDialog::setFlags(int flags)
 {
-    const FileDialogRequest request{mode, m_dialogTitle, m_flags, m_filter, m_defaultExt, m_fileName};
+    m_flags = flags;
+}
+int CommonDialog::flags() const
+{
+    return m_flags;
+}
+void CommonDialog::setDialogTitle(const QString &title)
+{
+    m_dialogTitle = title;
+}
+QString CommonDialog::dialogTitle() const
+{
+    return m_dialogTitle;
+}
+void CommonDialog::setFilter(const QString &filter)
+{
+    m_filter = filter;
+}
+QString CommonDialog::filter() const
+{
+    return m_filter;
+}
+void CommonDialog::setDefaultExt(const QString &extension)
+{
+    m_defaultExt = extension;
+}
+QString CommonDialog::defaultExt() const
+{
+    return m_defaultExt;
+}
+QString CommonDialog::fileName() const
+{
+    return m_fileName;
+}
+QString CommonDialog::fileTitle() const
+{
+    return m_fileTitle;
+}
+
+bool CommonDialog::showOpen()
+{
+    return show(Mode::Open);
+}
+bool CommonDialog::showSave()
+{
+    return show(Mode::Save);
+}
+
+bool CommonDialog::show(Mode mode)
+{
+    const FileDialogRequest request {
+        mode, m_dialogTitle, m_flags, m_filter, m_defaultExt, m_fileName};
     // A handler answers with what the user typed, which the real dialog
     // settles itself.
     std::optional<QString> chosen;
@@ -173,12 +300,13 @@ void CommonDialog::show(Mode mode)
         chosen = runQtDialog(request);
     }
     if (!chosen || chosen->isEmpty())
-        throw Error(tr("No file was chosen."));
+        return false;
 
     const QString path = QDir::toNativeSeparators(QFileInfo(*chosen).absoluteFilePath());
 
     m_fileName = path;
     m_fileTitle = QFileInfo(QDir::fromNativeSeparators(path)).fileName();
+    return true;
 }
 
 void setFileDialogHandler(FileDialogHandler handler)

@@ -38,13 +38,13 @@ public:
     QString fileName() const;
     QString fileTitle() const;
 
-    // Both throw Error when no file was chosen: a cancel is reported as a
-    // failure of the show call, like any other failure.
-    void showOpen();
-    void showSave();
+    // Both answer whether a file was chosen. False for a cancel or an empty
+    // name; the name last chosen is then kept.
+    [[nodiscard]] bool showOpen();
+    [[nodiscard]] bool showSave();
 
 private:
-    void show(Mode mode);
+    bool show(Mode mode);
 
     int m_flags = 0;
     QString m_dialogTitle;

@@ -1,7 +1,8 @@
 #include "Error.h"
 
+#include "FileSystem.h"
+
 #include <QCoreApplication>
-#include <QDir>
 
 Error::Error(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -12,13 +13,13 @@ Error::Error(const QString &message)
 Error Error::cannotRead(const QString &fileName, const QString &reason)
 {
     return Error(QCoreApplication::translate("Error", "Cannot read file %1:\n%2")
-                     .arg(QDir::toNativeSeparators(fileName), reason));
+                     .arg(FileSystem::ShownName(fileName), reason));
 }
 
 Error Error::cannotWrite(const QString &fileName, const QString &reason)
 {
     return Error(QCoreApplication::translate("Error", "Cannot write file %1:\n%2")
-                     .arg(QDir::toNativeSeparators(fileName), reason));
+                     .arg(FileSystem::ShownName(fileName), reason));
 }
 
 QString Error::message() const

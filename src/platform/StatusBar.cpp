@@ -1,7 +1,6 @@
 #include "StatusBar.h"
 
 #include "Accessibility.h"
-#include "Error.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -60,12 +59,15 @@ QString StatusBar::panelText(int position) const
 
 QString StatusBar::panelText(const QString &key) const
 {
-    return panel(key)->text();
+    const QLabel *label = panel(key);
+    return label ? label->text() : QString();
 }
 
 void StatusBar::setPanelText(const QString &key, const QString &text)
 {
     QLabel *label = panel(key);
+    if (!label)
+        return;
     label->setText(text);
     // Read once and whole, "Tries 12": neither a bare number nor the label twice.
     QString caption = captionPanel(label) ? captionPanel(label)->text() : QString();
@@ -113,6 +115,8 @@ QLabel *StatusBar::captionPanel(const QLabel *valuePanel) const
 void StatusBar::setPanelDescription(const QString &key, const QString &text)
 {
     QLabel *label = panel(key);
+    if (!label)
+        return;
     // As rich text the tooltip wraps instead of running across the screen.
     label->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     Accessibility::setDescription(label, text);
@@ -124,5 +128,8 @@ QLabel *StatusBar::panel(const QString &key) const
         if (!key.isEmpty() && label->objectName() == key)
             return label;
     }
-    throw Error(tr("The status bar has no panel %1.").arg(key));
+    // Only a fault of the program asks for a panel it never added.
+    qCritical("StatusBar: no panel %s", qUtf8Printable(key));
+    Q_ASSERT_X(false, "StatusBar::panel", "no panel with this key");
+    return nullptr;
 }

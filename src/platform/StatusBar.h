@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QStatusBar>
 #include <QVector>
 
 class QLabel;
+
+// The keys of the main window's value panels, which are also the panels'
+// object names.
+namespace StatusBarPanel {
+inline constexpr QLatin1StringView Tries("Tries");
+inline constexpr QLatin1StringView Hits("Hits");
+inline constexpr QLatin1StringView Percentage("Percentage");
+inline constexpr QLatin1StringView Expected("Expected");
+} // namespace StatusBarPanel
 
 // A status bar of text panels in a row from its left edge; panels with a key
 // can be reached by it. A panel is as wide as its design width, or wider
@@ -24,6 +34,9 @@ public:
 
     int panelCount() const;
     QString panelText(int position) const; // from 1, left to right
+    // A key no panel has is a fault of the program: it is logged, and a
+    // debug build stops there; otherwise the text is empty and a change is
+    // dropped.
     QString panelText(const QString &key) const;
     void setPanelText(const QString &key, const QString &text);
     // What the panel's value means: its tooltip, and its description for

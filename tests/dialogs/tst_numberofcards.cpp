@@ -77,6 +77,8 @@ private slots:
     void arrowKeysStartFromTheCountInPlay_data();
     void arrowKeysStartFromTheCountInPlay();
     void keepsItsStateBetweenShows();
+    void countAboveFiveSelectsNothing_data();
+    void countAboveFiveSelectsNothing();
     void windowHasCaptionOnlyAndFixedSize();
     void textsFitTheirLabels();
     void tabOrder();
@@ -204,6 +206,50 @@ void NumberOfCardsTest::keepsItsStateBetweenShows()
         QVERIFY(show(3, 0, ending));
         QCOMPARE(dialog.OK(), false);
     }
+}
+
+void NumberOfCardsTest::countAboveFiveSelectsNothing_data()
+{
+    QTest::addColumn<quint8>("value");
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<quint8>("chosen");
+    QTest::newRow("6, OK keeps it") << quint8(6) << 0 << Ending::ClickOK << true << quint8(6);
+    QTest::newRow("255, Cancel keeps it")
+        << quint8(255) << 0 << Ending::ClickCancel << false << quint8(255);
+    QTest::newRow("6, then 4 selected") << quint8(6) << 4 << Ending::ClickOK << true << quint8(4);
+}
+
+// The option selected at an earlier show must not stay on show for a count
+// that no option offers.
+void NumberOfCardsTest::countAboveFiveSelectsNothing()
+{
+    QFETCH(quint8, value);
+    QFETCH(int, selection);
+    QFETCH(Ending, ending);
+    QFETCH(bool, ok);
+    QFETCH(quint8, chosen);
+
+    NumberOfCards dialog;
+    dialog.SetValue(3);
+    QVERIFY(runModal([&] { dialog.exec(); }, [&](QWidget &shown) { end(shown, Ending::ClickOK); }));
+
+    dialog.SetValue(value);
+    int selectedWhileShown = -1;
+    QString oddsWhileShown;
+    QVERIFY(runModal([&] { dialog.exec(); },
+        [&](QWidget &shown) {
+            selectedWhileShown = selectedOption(shown);
+            oddsWhileShown = oddsText(shown);
+            if (selection)
+                option(shown, selection)->click();
+            end(shown, ending);
+        }));
+    QCOMPARE(selectedWhileShown, 0);
+    QCOMPARE(oddsWhileShown, QString());
+    QCOMPARE(dialog.OK(), ok);
+    QCOMPARE(dialog.Value(), chosen);
 }
 
 void NumberOfCardsTest::windowHasCaptionOnlyAndFixedSize()

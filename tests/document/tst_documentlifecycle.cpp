@@ -1,4 +1,5 @@
 #include "document/Document.h"
+#include "document/StatisticsFile.h"
 
 #include "DocumentChanges.h"
 #include "FileSizeLimit.h"
@@ -11,11 +12,13 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,18 +50,19 @@ struct Snapshot
 
     bool operator==(const Snapshot &other) const
     {
-        return filename == other.filename && modified == other.modified
-               && records == other.records && caption == other.caption;
+        return filename == other.filename && modified == other.modified && records == other.records
+            && caption == other.caption;
     }
 };
 
 char *toString(const Snapshot &snapshot)
 {
-    return QTest::toString(QStringLiteral("Filename \"%1\", IsModified %2, %3 records, caption \"%4\"")
-                               .arg(snapshot.filename)
-                               .arg(snapshot.modified)
-                               .arg(snapshot.records)
-                               .arg(snapshot.caption));
+    return QTest::toString(
+        QStringLiteral("Filename \"%1\", IsModified %2, %3 records, caption \"%4\"")
+            .arg(snapshot.filename)
+            .arg(snapshot.modified)
+            .arg(snapshot.records)
+            .arg(snapshot.caption));
 }
 
 } // namespace
@@ -111,22 +115,29 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("modified");
-        QTest::addColumn<QString>("answer");  // to the save-changes question
-        QTest::addColumn<QString>("chosen");  // in the save dialog; "cancel" for a cancel
+        QTest::addColumn<QString>("answer"); // to the save-changes question
+        QTest::addColumn<QString>("chosen"); // in the save dialog; "cancel" for a cancel
         QTest::addColumn<bool>("renamed");
 
-        QTest::newRow("clean, nameless") << "nameless" << false << "" << "" << true;
-        QTest::newRow("clean, untitled") << "untitled" << false << "" << "" << true;
-        QTest::newRow("clean, named") << "named" << false << "" << "" << true;
-        QTest::newRow("modified, No") << "untitled" << true << "No" << "" << true;
-        QTest::newRow("modified named, Yes saves at once") << "named" << true << "Yes" << ""
-                                                           << true;
-        QTest::newRow("modified untitled, Yes and a file chosen")
-            << "untitled" << true << "Yes" << "new.zelv" << true;
-        QTest::newRow("modified, Cancel") << "untitled" << true << "Cancel" << "" << false;
-        QTest::newRow("modified named, Cancel") << "named" << true << "Cancel" << "" << false;
+        QTest::newRow("clean, nameless") << "nameless" << false << ""
+                                         << "" << true;
+        QTest::newRow("clean, untitled") << "untitled" << false << ""
+                                         << "" << true;
+        QTest::newRow("clean, named") << "named" << false << ""
+                                      << "" << true;
+        QTest::newRow("modified, No") << "untitled" << true << "No"
+                                      << "" << true;
+        QTest::newRow("modified named, Yes saves at once") << "named" << true << "Yes"
+                                                           << "" << true;
+        QTest::newRow("modified untitled, Yes and a file chosen") << "untitled" << true << "Yes"
+                                                                  << "new.zelv" << true;
+        QTest::newRow("modified, Cancel") << "untitled" << true << "Cancel"
+                                          << "" << false;
+        QTest::newRow("modified named, Cancel") << "named" << true << "Cancel"
+                                                << "" << false;
         QTest::newRow("modified untitled, Yes, save dialog cancelled")
-            << "untitled" << true << "Yes" << "cancel" << false;
+            << "untitled" << true << "Yes"
+            << "cancel" << false;
     }
 
     void newDocument()
@@ -155,10 +166,11 @@ private slots:
         }
         const QString name = untitled(counter + 1);
         QCOMPARE(Globals::UnnamedDocumentCount, counter + 1);
-        QCOMPARE(snapshot(document), (Snapshot{name, false, before.records, caption(name)}));
+        QCOMPARE(snapshot(document), (Snapshot {name, false, before.records, caption(name)}));
         if (answer == "Yes") {
             const QString saved = chosen.isEmpty() ? path("old.zelv") : path(chosen);
-            QCOMPARE(TestFiles::read(saved), (state == "named" ? OldBytes : QByteArray()) + "2,2\r\n");
+            QCOMPARE(
+                TestFiles::read(saved), (state == "named" ? OldBytes : QByteArray()) + "2,2\r\n");
         }
     }
 
@@ -203,9 +215,9 @@ private slots:
         QVERIFY(document.OnOpenDocument(byDialog ? QString() : path("stats.zelv")));
 
         const int hitsBefore = (state == "named" ? 1 : 0) + (modified ? 1 : 0);
-        QCOMPARE(changes(spy), (QList<Counts>{{hitsBefore + 2, int(before.records) + 3}}));
-        QCOMPARE(snapshot(document), (Snapshot{path("stats.zelv"), modified, before.records + 3,
-                                              caption("stats.zelv")}));
+        QCOMPARE(changes(spy), (QList<Counts> {{hitsBefore + 2, int(before.records) + 3}}));
+        QCOMPARE(snapshot(document),
+            (Snapshot {path("stats.zelv"), modified, before.records + 3, caption("stats.zelv")}));
         QVERIFY(m_answers->messageBoxes().isEmpty()); // opening never asks to save
         QCOMPARE(m_answers->fileDialogs().size(), byDialog ? 1 : 0);
         if (byDialog) {
@@ -255,28 +267,40 @@ private slots:
         document.OnSaveDocument();
 
         QCOMPARE(TestFiles::read(path("old.zelv")), OldBytes + "2,2\r\n");
-        QCOMPARE(snapshot(document), (Snapshot{path("old.zelv"), false, 3, "left alone"}));
+        QCOMPARE(snapshot(document), (Snapshot {path("old.zelv"), false, 3, "left alone"}));
         QCOMPARE(spy.count(), 0);
         QVERIFY(m_answers->fileDialogs().isEmpty());
         QVERIFY(m_answers->messageBoxes().isEmpty());
     }
 
     // Two windows on one file: the second save must not silently drop what
-    // the first one saved.
+    // the first one saved. Where the file still begins with what this
+    // document read, its new guesses can be added to the file as it stands.
     void fileChangedByAnotherProgramIsNotOverwrittenUnasked_data()
     {
         QTest::addColumn<QString>("lastTouch"); // this document's: "open" or "save"
         QTest::addColumn<QString>("change");
         QTest::addColumn<MsgBoxResult>("answer");
+        QTest::addColumn<QString>("outcome"); // "added", "overwritten" or "kept"
 
         for (const char *lastTouch : {"open", "save"}) {
-            QTest::addRow("after %s, replaced, kept", lastTouch) << lastTouch << "replaced" << MsgBoxResult::No;
+            QTest::addRow("after %s, replaced, added to", lastTouch)
+                << lastTouch << "replaced" << MsgBoxResult::Yes << "added";
             QTest::addRow("after %s, replaced, overwritten", lastTouch)
-                << lastTouch << "replaced" << MsgBoxResult::Yes;
+                << lastTouch << "replaced" << MsgBoxResult::No << "overwritten";
+            QTest::addRow("after %s, replaced, kept", lastTouch)
+                << lastTouch << "replaced" << MsgBoxResult::Cancel << "kept";
+            QTest::addRow("after %s, grown in place, added to", lastTouch)
+                << lastTouch << "grown" << MsgBoxResult::Yes << "added";
             QTest::addRow("after %s, grown in place, box closed", lastTouch)
-                << lastTouch << "grown" << MsgBoxResult::Cancel;
+                << lastTouch << "grown" << MsgBoxResult::Cancel << "kept";
+            // Nothing to add to: the records this document read are gone.
+            QTest::addRow("after %s, rewritten, kept", lastTouch)
+                << lastTouch << "rewritten" << MsgBoxResult::No << "kept";
+            QTest::addRow("after %s, rewritten, overwritten", lastTouch)
+                << lastTouch << "rewritten" << MsgBoxResult::Yes << "overwritten";
             QTest::addRow("after %s, same size written in place, kept", lastTouch)
-                << lastTouch << "same size" << MsgBoxResult::No;
+                << lastTouch << "same size" << MsgBoxResult::No << "kept";
         }
     }
 
@@ -285,6 +309,7 @@ private slots:
         QFETCH(QString, lastTouch);
         QFETCH(QString, change);
         QFETCH(MsgBoxResult, answer);
+        QFETCH(QString, outcome);
         const QString file = path("old.zelv");
         Document document;
         setUp(document, "named", true);
@@ -292,18 +317,24 @@ private slots:
             document.OnSaveDocument();
             document.Add(1, 2);
         }
+        const QByteArray ours = StatisticsFile::format(document.guessRecord());
+        const QByteArray read = TestFiles::read(file);
+        const QByteArray oursNew = ours.sliced(read.size());
         const QString caption = m_window->windowTitle();
         QByteArray theirs;
-        if (change == "replaced") {
+        if (change == "replaced" || change == "rewritten") {
             Document other;
             QVERIFY(other.OnOpenDocument(file));
+            if (change == "rewritten")
+                other.Clear(0);
             other.Add(3, 3);
             other.OnSaveDocument();
             theirs = TestFiles::read(file);
         } else {
             QFile written(file);
             QVERIFY(written.open(QIODevice::ReadWrite));
-            theirs = change == "grown" ? written.readAll() + "4,4\r\n" : QByteArray(written.size(), '7');
+            theirs = change == "grown" ? written.readAll() + "4,4\r\n"
+                                       : QByteArray(written.size(), '7');
             QVERIFY(written.seek(0));
             QCOMPARE(written.write(theirs), theirs.size());
             written.close();
@@ -311,8 +342,9 @@ private slots:
             const struct timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
             QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0), 0);
         }
-        const qsizetype records = document.guessRecord().Guesses.size();
+        const bool canAdd = change == "replaced" || change == "grown";
         m_answers->answerMessageBox(answer);
+        QSignalSpy changes(&document, &Document::Change);
 
         document.OnSaveDocument();
 
@@ -320,27 +352,78 @@ private slots:
         const MessageBoxRequest &asked = m_answers->messageBoxes().constFirst();
         QCOMPARE(asked.title, QStringLiteral("Zelvano"));
         QVERIFY2(asked.text.contains(file), qPrintable(asked.text));
-        QCOMPARE(asked.buttons, MsgBoxButtons::YesNo);
-        const bool overwritten = answer == MsgBoxResult::Yes;
-        QCOMPARE(TestFiles::read(file) == theirs, !overwritten);
-        QCOMPARE(snapshot(document), (Snapshot{file, !overwritten, records, caption}));
+        QCOMPARE(asked.buttons, canAdd ? MsgBoxButtons::YesNoCancel : MsgBoxButtons::YesNo);
+        if (!canAdd)
+            QVERIFY2(asked.text.contains("cannot be added"), qPrintable(asked.text));
+        const QByteArray expected = outcome == "added" ? theirs + oursNew
+            : outcome == "overwritten"                 ? ours
+                                                       : theirs;
+        QCOMPARE(TestFiles::read(file), expected);
+        // The document holds what it saved, or, kept apart, all it held.
+        QCOMPARE(
+            StatisticsFile::format(document.guessRecord()), outcome == "kept" ? ours : expected);
+        QCOMPARE(snapshot(document).modified, outcome == "kept");
+        QCOMPARE(snapshot(document).caption, caption);
+        QCOMPARE(changes.size(), outcome == "added" ? 1 : 0);
 
-        // Asked again at the next save while the file is still theirs; after
-        // an overwrite the file is this document's again and is saved unasked.
+        // Asked again at the next save while the file is still theirs; once
+        // saved, the file is this document's again and is saved unasked.
         document.Add(1, 1);
         document.OnSaveDocument();
-        QCOMPARE(m_answers->messageBoxes().size(), overwritten ? 1 : 2);
+        QCOMPARE(m_answers->messageBoxes().size(), outcome == "kept" ? 2 : 1);
+    }
+
+    // A save that failed leaves the file as this document's doing: the next
+    // save goes ahead without blaming another program.
+    void saveAfterAFailedSaveIsNotTakenForAnotherProgram_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("replacing the file") << false;
+        QTest::newRow("writing in place") << true;
+    }
+
+    void saveAfterAFailedSaveIsNotTakenForAnotherProgram()
+    {
+        QFETCH(bool, inPlace);
+        QStandardPaths::setTestModeEnabled(true);
+        const QString file = path("old.zelv");
+        if (inPlace)
+            QCOMPARE(::link(QFile::encodeName(file).constData(),
+                         QFile::encodeName(path("link.zelv")).constData()),
+                0);
+        Document document;
+        setUp(document, "named", true);
+        StatisticsFile::setSystemCalls({{}, [](int) {
+                                            errno = EIO;
+                                            return -1;
+                                        }});
+        QString message;
+        try {
+            document.OnSaveDocument();
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        StatisticsFile::setSystemCalls({});
+        QVERIFY2(message.contains(qt_error_string(EIO)), qPrintable(message));
+        QCOMPARE(TestFiles::read(file), OldBytes);
+
+        document.OnSaveDocument();
+        QVERIFY(m_answers->messageBoxes().isEmpty());
+        QCOMPARE(TestFiles::read(file), StatisticsFile::format(document.guessRecord()));
+        QVERIFY(!document.IsModified());
     }
 
     void savedExampleReadsAndSavesToTheSameBytes()
     {
-        const QByteArray example = QByteArray::fromHex("322C320D0A" "312C330D0A" "332C330D0A");
+        const QByteArray example = QByteArray::fromHex("322C320D0A"
+                                                       "312C330D0A"
+                                                       "332C330D0A");
         QVERIFY(TestFiles::write(path("example.zelv"), example));
         QVERIFY(TestFiles::write(path("copy.zelv"), TestFiles::misses(20)));
         Document document;
         QSignalSpy spy(&document, &Document::Change);
         QVERIFY(document.OnOpenDocument(path("example.zelv")));
-        QCOMPARE(changes(spy), (QList<Counts>{{2, 3}}));
+        QCOMPARE(changes(spy), (QList<Counts> {{2, 3}}));
         m_answers->chooseFile(path("copy.zelv"));
 
         document.OnSaveAsDocument();
@@ -353,22 +436,33 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("chosen"); // "cancel" for a cancel
-        QTest::addColumn<QString>("named");  // the file it is then named after
+        QTest::addColumn<QString>("named"); // the file it is then named after
 
         for (const char *operation : {"Save", "Save As"}) {
             for (const char *state : {"nameless", "untitled"}) {
                 QTest::addRow("%s, %s, file chosen", operation, state)
-                    << operation << state << "new.zelv" << "new.zelv";
+                    << operation << state << "new.zelv"
+                    << "new.zelv";
                 QTest::addRow("%s, %s, cancelled", operation, state)
-                    << operation << state << "cancel" << "";
+                    << operation << state << "cancel"
+                    << "";
             }
         }
-        QTest::newRow("Save As, named, file chosen") << "Save As" << "named" << "new.zelv"
+        QTest::newRow("Save As, named, file chosen") << "Save As"
+                                                     << "named"
+                                                     << "new.zelv"
                                                      << "new.zelv";
-        QTest::newRow("Save As, named, cancelled") << "Save As" << "named" << "cancel" << "";
-        QTest::newRow("Save As over the same file") << "Save As" << "named" << "old.zelv"
+        QTest::newRow("Save As, named, cancelled") << "Save As"
+                                                   << "named"
+                                                   << "cancel"
+                                                   << "";
+        QTest::newRow("Save As over the same file") << "Save As"
+                                                    << "named"
+                                                    << "old.zelv"
                                                     << "old.zelv";
-        QTest::newRow("name typed without extension") << "Save" << "untitled" << "week"
+        QTest::newRow("name typed without extension") << "Save"
+                                                      << "untitled"
+                                                      << "week"
                                                       << "week.zelv";
     }
 
@@ -401,7 +495,8 @@ private slots:
             QCOMPARE(TestFiles::read(path("old.zelv")), OldBytes);
             return;
         }
-        QCOMPARE(snapshot(document), (Snapshot{path(named), false, before.records, caption(named)}));
+        QCOMPARE(
+            snapshot(document), (Snapshot {path(named), false, before.records, caption(named)}));
         const QByteArray written = (state == "named" ? OldBytes : QByteArray()) + "2,2\r\n";
         QCOMPARE(TestFiles::read(path(named)), written);
         if (named != "old.zelv")
@@ -416,18 +511,26 @@ private slots:
         QTest::addColumn<QString>("chosen"); // in the save dialog; "cancel" for a cancel
         QTest::addColumn<bool>("result");
 
-        QTest::newRow("clean") << "named" << false << "" << "" << true;
-        QTest::newRow("clean untitled") << "untitled" << false << "" << "" << true;
-        QTest::newRow("named, Yes") << "named" << true << "Yes" << "" << true;
-        QTest::newRow("named, No") << "named" << true << "No" << "" << true;
-        QTest::newRow("named, Cancel") << "named" << true << "Cancel" << "" << false;
-        QTest::newRow("untitled, Yes, file chosen") << "untitled" << true << "Yes" << "new.zelv"
-                                                    << true;
+        QTest::newRow("clean") << "named" << false << ""
+                               << "" << true;
+        QTest::newRow("clean untitled") << "untitled" << false << ""
+                                        << "" << true;
+        QTest::newRow("named, Yes") << "named" << true << "Yes"
+                                    << "" << true;
+        QTest::newRow("named, No") << "named" << true << "No"
+                                   << "" << true;
+        QTest::newRow("named, Cancel") << "named" << true << "Cancel"
+                                       << "" << false;
+        QTest::newRow("untitled, Yes, file chosen") << "untitled" << true << "Yes"
+                                                    << "new.zelv" << true;
         QTest::newRow("untitled, Yes, save dialog cancelled") << "untitled" << true << "Yes"
                                                               << "cancel" << false;
-        QTest::newRow("untitled, No") << "untitled" << true << "No" << "" << true;
-        QTest::newRow("untitled, Cancel") << "untitled" << true << "Cancel" << "" << false;
-        QTest::newRow("nameless, No") << "nameless" << true << "No" << "" << true;
+        QTest::newRow("untitled, No") << "untitled" << true << "No"
+                                      << "" << true;
+        QTest::newRow("untitled, Cancel") << "untitled" << true << "Cancel"
+                                          << "" << false;
+        QTest::newRow("nameless, No") << "nameless" << true << "No"
+                                      << "" << true;
     }
 
     void okToClose()
@@ -471,10 +574,25 @@ private slots:
         QCOMPARE(document.guessRecord().Guesses.size(), before.records);
     }
 
+    // A line end or another control character in a name can neither break
+    // the message nor the caption, nor hide in them: both show it escaped.
+    void saveChangesMessageShowsTheFullPathAndTheCaptionTheTitle_data()
+    {
+        QTest::addColumn<QString>("name"); // in the test's folder
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("in a folder, dots in the name") << "week.d/stats.2.zelv"
+                                                       << "week.d/stats.2.zelv";
+        QTest::newRow("control characters") << "a\nb\x1b[2Jc.zelv"
+                                            << "a\\nb\\x1b[2Jc.zelv";
+    }
+
     void saveChangesMessageShowsTheFullPathAndTheCaptionTheTitle()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
         QVERIFY(QDir(m_folder->path()).mkdir("week.d"));
-        const QString file = m_folder->filePath("week.d/stats.2.zelv");
+        const QString file = m_folder->filePath(name);
         QVERIFY(TestFiles::write(file, OldBytes));
         Document document;
         QVERIFY(document.OnOpenDocument(file));
@@ -483,8 +601,10 @@ private slots:
 
         QVERIFY(!document.OkToClose());
 
-        QCOMPARE(m_answers->messageBoxes().constFirst().text, saveChangesMessage(file));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("stats.2.zelv - Zelvano"));
+        QCOMPARE(m_answers->messageBoxes().constFirst().text,
+            saveChangesMessage(m_folder->filePath(shown)));
+        QCOMPARE(m_window->windowTitle(), QFileInfo(shown).fileName() + " - Zelvano");
+        QCOMPARE(document.Filename(), file); // the name itself stays as it is
     }
 
     void captionGoesOnTheFirstOpenWindowOnly()
@@ -505,24 +625,38 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("target"); // the file that cannot be written
-        QTest::addColumn<bool>("diskFull");  // else its folder does not exist
+        QTest::addColumn<bool>("diskFull"); // else its folder does not exist
 
-        QTest::newRow("Save, disk full") << "Save" << "named" << "old.zelv" << true;
-        QTest::newRow("Save, folder gone") << "Save" << "named in sub" << "sub/old.zelv" << false;
-        QTest::newRow("Save untitled, disk full") << "Save" << "untitled" << "new.zelv" << true;
-        QTest::newRow("Save As untitled, no such folder") << "Save As" << "untitled"
+        QTest::newRow("Save, disk full") << "Save"
+                                         << "named"
+                                         << "old.zelv" << true;
+        QTest::newRow("Save, folder gone") << "Save"
+                                           << "named in sub"
+                                           << "sub/old.zelv" << false;
+        QTest::newRow("Save untitled, disk full") << "Save"
+                                                  << "untitled"
+                                                  << "new.zelv" << true;
+        QTest::newRow("Save As untitled, no such folder") << "Save As"
+                                                          << "untitled"
                                                           << "none/new.zelv" << false;
-        QTest::newRow("Save As named, disk full") << "Save As" << "named" << "new.zelv" << true;
-        QTest::newRow("Save As named over itself, disk full") << "Save As" << "named"
+        QTest::newRow("Save As named, disk full") << "Save As"
+                                                  << "named"
+                                                  << "new.zelv" << true;
+        QTest::newRow("Save As named over itself, disk full") << "Save As"
+                                                              << "named"
                                                               << "old.zelv" << true;
-        QTest::newRow("Save As named, no such folder") << "Save As" << "named"
+        QTest::newRow("Save As named, no such folder") << "Save As"
+                                                       << "named"
                                                        << "none/new.zelv" << false;
-        QTest::newRow("Yes to closing, disk full") << "OkToClose" << "named" << "old.zelv"
-                                                   << true;
-        QTest::newRow("Yes to closing untitled, no such folder")
-            << "OkToClose" << "untitled" << "none/new.zelv" << false;
-        QTest::newRow("Yes before a new document, disk full") << "New" << "named" << "old.zelv"
-                                                              << true;
+        QTest::newRow("Yes to closing, disk full") << "OkToClose"
+                                                   << "named"
+                                                   << "old.zelv" << true;
+        QTest::newRow("Yes to closing untitled, no such folder") << "OkToClose"
+                                                                 << "untitled"
+                                                                 << "none/new.zelv" << false;
+        QTest::newRow("Yes before a new document, disk full") << "New"
+                                                              << "named"
+                                                              << "old.zelv" << true;
     }
 
     void failedSaveKeepsTheDocumentAndTheOldFile()
@@ -588,10 +722,10 @@ private slots:
         QTest::newRow("untitled, by path") << "untitled" << false << brokenLine3 << "Line 3:";
         QTest::newRow("named, by path") << "named" << false << brokenLine3 << "Line 3:";
         QTest::newRow("named, by dialog") << "named" << true << brokenLine3 << "Line 3:";
-        QTest::newRow("nameless, by dialog") << "nameless" << true << QByteArray("1,70000\r\n")
-                                             << "Line 1:";
-        QTest::newRow("too many records") << "untitled" << false << TestFiles::misses(32767)
-                                          << "more than";
+        QTest::newRow("nameless, by dialog")
+            << "nameless" << true << QByteArray("1,70000\r\n") << "Line 1:";
+        QTest::newRow("too many records")
+            << "untitled" << false << TestFiles::misses(32767) << "more than";
     }
 
     void failedReadKeepsTheDocument()
@@ -615,8 +749,8 @@ private slots:
             message = error.message();
         }
 
-        QVERIFY2(message.contains(path("broken.zelv")) && message.contains(reason),
-                 qPrintable(message));
+        QVERIFY2(
+            message.contains(path("broken.zelv")) && message.contains(reason), qPrintable(message));
         QCOMPARE(snapshot(document), before);
         QCOMPARE(spy.count(), 0);
     }
@@ -626,8 +760,8 @@ private:
 
     Snapshot snapshot(const Document &document) const
     {
-        return {document.Filename(), document.IsModified(),
-                document.guessRecord().Guesses.size(), m_window->windowTitle()};
+        return {document.Filename(), document.IsModified(), document.guessRecord().Guesses.size(),
+            m_window->windowTitle()};
     }
 
     // "nameless" as created, "untitled" after OnNewDocument, "named" opened

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,8 +36,7 @@ Records records(const GuessRecord &record)
 }
 
 // The message of the Error the call throws; empty when it throws none.
-template <typename Call>
-QString failure(Call call)
+template<typename Call> QString failure(Call call)
 {
     try {
         call();
@@ -50,7 +50,7 @@ const QString SomeFile = QStringLiteral("/data/week.zelv");
 
 // File sizes from a single record up to a full record, with the sizes around
 // a page and around the reader's first guess of the line count.
-const QList<int> RecordCounts{1, 2, 20, 819, 820, 821, GuessRecord::MaxRecords};
+const QList<int> RecordCounts {1, 2, 20, 819, 820, 821, GuessRecord::MaxRecords};
 
 struct StatusOfFile
 {
@@ -91,14 +91,16 @@ private slots:
         QTest::addColumn<Records>("records");
         QTest::addColumn<QByteArray>("bytes");
 
-        QTest::newRow("no records, zero bytes") << Records{} << QByteArray("");
-        QTest::newRow("worked example, 15 bytes")
-            << Records{{2, 2}, {1, 3}, {3, 3}}
-            << QByteArray::fromHex("322C320D0A" "312C330D0A" "332C330D0A");
-        QTest::newRow("12,7 is 6 bytes") << Records{{12, 7}} << QByteArray::fromHex("31322C370D0A");
-        QTest::newRow("zeros") << Records{{0, 0}} << QByteArray("0,0\r\n");
-        QTest::newRow("extremes read from a file") << Records{{-32768, 32767}, {-5, 300}}
-                                                   << QByteArray("-32768,32767\r\n-5,300\r\n");
+        QTest::newRow("no records, zero bytes") << Records {} << QByteArray("");
+        QTest::newRow("worked example, 15 bytes") << Records {{2, 2}, {1, 3}, {3, 3}}
+                                                  << QByteArray::fromHex("322C320D0A"
+                                                                         "312C330D0A"
+                                                                         "332C330D0A");
+        QTest::newRow("12,7 is 6 bytes")
+            << Records {{12, 7}} << QByteArray::fromHex("31322C370D0A");
+        QTest::newRow("zeros") << Records {{0, 0}} << QByteArray("0,0\r\n");
+        QTest::newRow("extremes read from a file")
+            << Records {{-32768, 32767}, {-5, 300}} << QByteArray("-32768,32767\r\n-5,300\r\n");
     }
 
     void writtenBytes()
@@ -124,7 +126,7 @@ private slots:
         StatisticsFile::write(path, GuessRecord());
         QCOMPARE(TestFiles::read(path), QByteArray());
         QCOMPARE(QFileInfo(path).size(), 0);
-        QCOMPARE(TestFiles::entries(m_folder->path()), QStringList{"stats.zelv"});
+        QCOMPARE(TestFiles::entries(m_folder->path()), QStringList {"stats.zelv"});
     }
 
     void accepted_data()
@@ -132,21 +134,22 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Records>("records");
 
-        QTest::newRow("empty file") << QByteArray("") << Records{};
-        QTest::newRow("worked example") << QByteArray("2,2\r\n1,3\r\n3,3\r\n")
-                                        << Records{{2, 2}, {1, 3}, {3, 3}};
-        QTest::newRow("not checked against the cards") << QByteArray("0,0\r\n9,40\r\n")
-                                                       << Records{{0, 0}, {9, 40}};
-        QTest::newRow("range limits") << QByteArray("-32768,32767\r\n")
-                                      << Records{{-32768, 32767}};
-        QTest::newRow("last line without line end") << QByteArray("1,2\r\n3,4")
-                                                    << Records{{1, 2}, {3, 4}};
-        QTest::newRow("LF line ends") << QByteArray("1,2\n3,4\n") << Records{{1, 2}, {3, 4}};
-        QTest::newRow("UTF-8 byte-order mark, as editors write it")
-            << QByteArray("\xEF\xBB\xBF" "2,2\r\n1,3\r\n") << Records{{2, 2}, {1, 3}};
-        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Records{};
-        QTest::newRow("LF and CR LF mixed") << QByteArray("1,2\n3,4\r\n5,5")
-                                            << Records{{1, 2}, {3, 4}, {5, 5}};
+        QTest::newRow("empty file") << QByteArray("") << Records {};
+        QTest::newRow("worked example")
+            << QByteArray("2,2\r\n1,3\r\n3,3\r\n") << Records {{2, 2}, {1, 3}, {3, 3}};
+        QTest::newRow("not checked against the cards")
+            << QByteArray("0,0\r\n9,40\r\n") << Records {{0, 0}, {9, 40}};
+        QTest::newRow("range limits")
+            << QByteArray("-32768,32767\r\n") << Records {{-32768, 32767}};
+        QTest::newRow("last line without line end")
+            << QByteArray("1,2\r\n3,4") << Records {{1, 2}, {3, 4}};
+        QTest::newRow("LF line ends") << QByteArray("1,2\n3,4\n") << Records {{1, 2}, {3, 4}};
+        QTest::newRow("UTF-8 byte-order mark, as editors write it") << QByteArray("\xEF\xBB\xBF"
+                                                                                  "2,2\r\n1,3\r\n")
+                                                                    << Records {{2, 2}, {1, 3}};
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << Records {};
+        QTest::newRow("LF and CR LF mixed")
+            << QByteArray("1,2\n3,4\r\n5,5") << Records {{1, 2}, {3, 4}, {5, 5}};
     }
 
     void accepted()
@@ -184,8 +187,8 @@ private slots:
         QTest::newRow("guess missing") << QByteArray(",2\r\n") << 1 << missing;
         QTest::newRow("above the range") << QByteArray("32768,1\r\n") << 1 << range;
         QTest::newRow("below the range") << QByteArray("1,-32769\r\n") << 1 << range;
-        QTest::newRow("far outside the range") << QByteArray("99999999999999999999,1\r\n") << 1
-                                               << range;
+        QTest::newRow("far outside the range")
+            << QByteArray("99999999999999999999,1\r\n") << 1 << range;
         QTest::newRow("lone CR between lines") << QByteArray("1,2\r3,4\r\n") << 1 << loneCR;
         QTest::newRow("lone CR at the end") << QByteArray("1,2\r\n3,4\r") << 2 << loneCR;
         QTest::newRow("CR CR LF") << QByteArray("1,2\r\r\n") << 1 << loneCR;
@@ -193,10 +196,10 @@ private slots:
         QTest::newRow("plus sign") << QByteArray("+3,2\r\n") << 1 << notNumber;
         QTest::newRow("minus alone") << QByteArray("-,2\r\n") << 1 << notNumber;
         QTest::newRow("quotes") << QByteArray("\"1\",\"2\"\r\n") << 1 << notNumber;
-        QTest::newRow("long field, as in a file of another kind")
-            << QByteArray(100000, 'x') + ",1\r\n" << 1 << notNumber;
-        QTest::newRow("third line after good ones") << QByteArray("1,1\r\n2,2\r\nx,3\r\n") << 3
-                                                    << notNumber;
+        QTest::newRow("long field, as in a file of another kind") << QByteArray(100000, 'x')
+                + ",1\r\n" << 1 << notNumber;
+        QTest::newRow("third line after good ones")
+            << QByteArray("1,1\r\n2,2\r\nx,3\r\n") << 3 << notNumber;
     }
 
     void rejectedWithLineAndReason()
@@ -219,10 +222,13 @@ private slots:
         QTest::addColumn<QString>("reason");
 
         QTest::newRow("missing") << "missing.zelv" << qt_error_string(ENOENT);
-        QTest::newRow("folder") << "sub" << "is not a regular file";
+        QTest::newRow("folder") << "sub"
+                                << "is not a regular file";
         // Nobody writes into it: a blocking open would wait for good.
-        QTest::newRow("pipe") << "pipe.zelv" << "is not a regular file";
-        QTest::newRow("device") << "/dev/zero" << "is not a regular file";
+        QTest::newRow("pipe") << "pipe.zelv"
+                              << "is not a regular file";
+        QTest::newRow("device") << "/dev/zero"
+                                << "is not a regular file";
     }
 
     void fileThatCannotBeReadFails()
@@ -244,14 +250,16 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("NUL") << QByteArrayLiteral("1,2\r\n3\0004,5\r\n") << "\"3\\04\"";
+        // Not "\\04", which would read as an octal escape.
+        QTest::newRow("NUL") << QByteArrayLiteral("1,2\r\n3\0004,5\r\n") << "\"3\\x004\"";
         QTest::newRow("tab") << QByteArray("1\t,2\r\n") << "\"1\\t\"";
         QTest::newRow("UTF-8 letter") << QByteArray("\xC3\xA9,2\r\n") << "\"\\xC3\\xA9\"";
         QTest::newRow("byte above 127") << QByteArray("1,\xEF\r\n") << "\"\\xEF\"";
         QTest::newRow("DEL") << QByteArray("1\x7F,2\r\n") << "\"1\\x7F\"";
         QTest::newRow("backslash") << QByteArray("1\\0,2\r\n") << "\"1\\\\0\"";
-        QTest::newRow("a second byte-order mark is no number")
-            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "2,2\r\n") << "\"\\xEF\\xBB\\xBF2\"";
+        QTest::newRow("a second byte-order mark is no number") << QByteArray(
+            "\xEF\xBB\xBF\xEF\xBB\xBF"
+            "2,2\r\n") << "\"\\xEF\\xBB\\xBF2\"";
     }
 
     // Also the message as a C string from what() is whole: a NUL cut it.
@@ -269,28 +277,42 @@ private slots:
         }
     }
 
-    void utf16IsRefusedAsSuch_data()
+    void otherEncodingsAreRefusedAsSuch_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("encoding");
 
         const QString text = QStringLiteral("2,2\r\n1,3\r\n");
-        const QByteArray littleEndian(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-        QByteArray bigEndian = littleEndian;
-        for (qsizetype i = 0; i + 1 < bigEndian.size(); i += 2)
-            std::swap(bigEndian[i], bigEndian[i + 1]);
-        QTest::newRow("little-endian with mark") << QByteArray("\xFF\xFE") + littleEndian;
-        QTest::newRow("big-endian with mark") << QByteArray("\xFE\xFF") + bigEndian;
-        QTest::newRow("little-endian") << littleEndian;
-        QTest::newRow("big-endian") << bigEndian;
+        const auto swapped = [](QByteArray bytes, int width) {
+            for (qsizetype i = 0; i + width <= bytes.size(); i += width)
+                std::reverse(bytes.begin() + i, bytes.begin() + i + width);
+            return bytes;
+        };
+        const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        const QList<uint> codes = text.toUcs4();
+        const QByteArray utf32(reinterpret_cast<const char *>(codes.constData()), codes.size() * 4);
+        QTest::newRow("UTF-16 little-endian with mark")
+            << QByteArray("\xFF\xFE") + utf16 << "UTF-16";
+        QTest::newRow("UTF-16 big-endian with mark")
+            << QByteArray("\xFE\xFF") + swapped(utf16, 2) << "UTF-16";
+        QTest::newRow("UTF-16 little-endian") << utf16 << "UTF-16";
+        QTest::newRow("UTF-16 big-endian") << swapped(utf16, 2) << "UTF-16";
+        QTest::newRow("UTF-32 little-endian with mark")
+            << QByteArray("\xFF\xFE\0\0", 4) + utf32 << "UTF-32";
+        QTest::newRow("UTF-32 big-endian with mark")
+            << QByteArray("\0\0\xFE\xFF", 4) + swapped(utf32, 4) << "UTF-32";
+        QTest::newRow("UTF-32 little-endian") << utf32 << "UTF-32";
+        QTest::newRow("UTF-32 big-endian") << swapped(utf32, 4) << "UTF-32";
     }
 
-    void utf16IsRefusedAsSuch()
+    void otherEncodingsAreRefusedAsSuch()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, encoding);
         const QString message = failure([&] { StatisticsFile::parse(bytes, SomeFile); });
         QVERIFY2(message.contains(SomeFile), qPrintable(message));
-        QVERIFY2(message.contains("is in UTF-16; statistics files are plain ASCII text"),
-                 qPrintable(message));
+        QVERIFY2(message.contains("is in " + encoding + "; statistics files are plain ASCII text"),
+            qPrintable(message));
     }
 
     // read(2) may return fewer bytes than asked at any call; the reader
@@ -309,10 +331,10 @@ private slots:
         const QString path = m_folder->filePath("stats.zelv");
         for (const int count : RecordCounts) {
             QVERIFY(TestFiles::write(path, TestFiles::misses(count)));
-            StatisticsFile::setSystemCalls({FaultyReads{chunk}, {}});
+            StatisticsFile::setSystemCalls({FaultyReads {chunk}, {}});
             const GuessRecord record = StatisticsFile::read(path);
             QVERIFY2(record.Guesses.size() == count && record.Targets.size() == count,
-                     qPrintable(QString::number(count)));
+                qPrintable(QString::number(count)));
         }
     }
 
@@ -327,8 +349,8 @@ private slots:
         const QString eio = qt_error_string(EIO);
         QTest::newRow("EIO, whole reads") << FaultyReads::Eio << qint64(1 << 30) << eio;
         QTest::newRow("EIO after short reads") << FaultyReads::Eio << qint64(100) << eio;
-        QTest::newRow("file shrinks") << FaultyReads::EarlyEnd << qint64(1 << 30)
-                                      << "changed while it was being read";
+        QTest::newRow("file shrinks")
+            << FaultyReads::EarlyEnd << qint64(1 << 30) << "changed while it was being read";
     }
 
     void readFailingPartWayFails()
@@ -343,13 +365,14 @@ private slots:
             const qint64 size = bytes.size();
             // Before the first byte, after it, in the middle, one byte short,
             // and (for EIO) at the read that finds the end.
-            QList<qint64> faultsAt{0, 1, size / 2, size - 1};
+            QList<qint64> faultsAt {0, 1, size / 2, size - 1};
             if (fault == FaultyReads::Eio)
                 faultsAt.append(size);
             for (const qint64 at : faultsAt) {
-                StatisticsFile::setSystemCalls({FaultyReads{chunk, at, fault}, {}});
+                StatisticsFile::setSystemCalls({FaultyReads {chunk, at, fault}, {}});
                 const QString message = failure([&] { StatisticsFile::read(path); });
-                const QString where = QStringLiteral("%1 records, fault at %2: %3").arg(count).arg(at).arg(message);
+                const QString where
+                    = QStringLiteral("%1 records, fault at %2: %3").arg(count).arg(at).arg(message);
                 QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(where));
                 QVERIFY2(message.contains(reason), qPrintable(where));
             }
@@ -371,7 +394,7 @@ private slots:
                                             }
                                             return got;
                                         },
-                                        {}});
+            {}});
 
         const QString message = failure([&] { StatisticsFile::read(path); });
 
@@ -408,7 +431,7 @@ private slots:
 
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         QCOMPARE(TestFiles::read(m_folder->filePath("stats.zelv")), old);
-        QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList{"stats.zelv", "sub"}));
+        QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList {"stats.zelv", "sub"}));
         QVERIFY(TestFiles::entries(m_folder->filePath("sub")).isEmpty());
     }
 
@@ -423,12 +446,14 @@ private slots:
                                             return -1;
                                         }});
 
-        const QString message = failure([&] { StatisticsFile::write(path, guessRecord({{1, 1}})); });
+        const QString message = failure([&] {
+            StatisticsFile::write(path, guessRecord({{1, 1}}));
+        });
 
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         QVERIFY2(message.contains(qt_error_string(EIO)), qPrintable(message));
         QCOMPARE(TestFiles::read(path), old);
-        QCOMPARE(TestFiles::entries(m_folder->path()), QStringList{"stats.zelv"});
+        QCOMPARE(TestFiles::entries(m_folder->path()), QStringList {"stats.zelv"});
     }
 
     // Root's save of another user's file leaves it that user's, readable by
@@ -460,7 +485,8 @@ private slots:
         const QString path = m_folder->filePath("stats.zelv");
         const QString other = m_folder->filePath("link.zelv");
         QVERIFY(TestFiles::write(path, "9,9\r\n8,8\r\n7,7\r\n"));
-        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
         const StatusOfFile before = statusOf(path);
 
         const FileIdentity written = StatisticsFile::write(path, guessRecord({{1, 1}}));
@@ -468,8 +494,8 @@ private slots:
         QCOMPARE(TestFiles::read(path), QByteArray("1,1\r\n"));
         QCOMPARE(TestFiles::read(other), QByteArray("1,1\r\n"));
         QCOMPARE(statusOf(path).status.st_ino, before.status.st_ino);
-        QVERIFY(written == FileIdentity::of(statusOf(other).status));
-        QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList{"link.zelv", "stats.zelv"}));
+        QVERIFY(written == FileIdentity::ofFile(other));
+        QCOMPARE(TestFiles::entries(m_folder->path()), (QStringList {"link.zelv", "stats.zelv"}));
     }
 
     // A save through a symbolic link writes the file it points to and keeps
@@ -486,7 +512,7 @@ private slots:
 
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
         QCOMPARE(TestFiles::read(target), QByteArray("1,1\r\n"));
-        QCOMPARE(TestFiles::entries(m_folder->filePath("data")), QStringList{"stats.zelv"});
+        QCOMPARE(TestFiles::entries(m_folder->filePath("data")), QStringList {"stats.zelv"});
     }
 
     void pipeIsNotWrittenTo()
@@ -494,10 +520,55 @@ private slots:
         const QString path = m_folder->filePath("pipe.zelv");
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
-        const QString message = failure([&] { StatisticsFile::write(path, guessRecord({{1, 1}})); });
+        const QString message = failure([&] {
+            StatisticsFile::write(path, guessRecord({{1, 1}}));
+        });
 
         QVERIFY2(message.contains("is not a regular file"), qPrintable(message));
         QVERIFY(!statusOf(path).found || S_ISFIFO(statusOf(path).status.st_mode));
+    }
+
+    // A kill between linking the new file under a temporary name and
+    // renaming it leaves "name.XXXXXX" beside the file. The next save removes
+    // such a copy once it holds all the copy held, and nothing else.
+    void leftoverCopyOfACutOffSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("removed");
+
+        QTest::newRow("the save holds all of it")
+            << "stats.zelv.QmTxZa" << QByteArray("1,1\r\n") << true;
+        QTest::newRow("it holds more than the save")
+            << "stats.zelv.QmTxZa" << QByteArray("1,1\r\n2,2\r\n3,3\r\n") << false;
+        QTest::newRow("it holds other records")
+            << "stats.zelv.QmTxZa" << QByteArray("3,3\r\n") << false;
+        QTest::newRow("a name a person gave")
+            << "stats.zelv.backup" << QByteArray("1,1\r\n") << false;
+        QTest::newRow("the copy of another file")
+            << "other.zelv.QmTxZa" << QByteArray("1,1\r\n") << false;
+    }
+
+    void leftoverCopyOfACutOffSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, removed);
+        const QString file = m_folder->filePath("stats.zelv");
+        QVERIFY(TestFiles::write(file, "1,1\r\n"));
+        QVERIFY(TestFiles::write(m_folder->filePath(name), bytes));
+        GuessRecord record;
+        record.Guesses = {1, 2};
+        record.Targets = {1, 2};
+
+        StatisticsFile::write(file, record);
+
+        QCOMPARE(TestFiles::read(file), QByteArray("1,1\r\n2,2\r\n"));
+        QStringList expected {"stats.zelv"};
+        if (!removed)
+            expected.append(name);
+        expected.sort();
+        QCOMPARE(TestFiles::entries(m_folder->path()), expected);
     }
 
 private:

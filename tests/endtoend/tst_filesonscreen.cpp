@@ -23,8 +23,8 @@ qulonglong messageBox(qint64 pid, int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     do {
-        const QString found = Desktop::xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(pid),
-                                                "--name", "^Zelvano$"});
+        const QString found = Desktop::xdotool({"search", "--all", "--onlyvisible", "--pid",
+            QString::number(pid), "--name", "^Zelvano$"});
         if (!found.isEmpty())
             return found.section(QLatin1Char('\n'), 0, 0).toULongLong();
         QTest::qWait(50);
@@ -70,18 +70,28 @@ void FilesOnScreen::twoWindowsOnOneFile_data()
 {
     QTest::addColumn<bool>("firstSavesFirst");
     QTest::addColumn<QString>("answer"); // to the second save's question
+    QTest::addColumn<QString>("outcome"); // "added", "overwritten" or "kept apart"
 
-    QTest::newRow("first window saves first, Return keeps the file") << true << "Return";
-    QTest::newRow("second window saves first, Return keeps the file") << false << "Return";
-    QTest::newRow("first window saves first, Yes overwrites") << true << "alt+y";
+    for (const bool firstSavesFirst : {true, false}) {
+        const char *order
+            = firstSavesFirst ? "first window saves first" : "second window saves first";
+        QTest::addRow("%s, Return adds to the file", order) << firstSavesFirst << "Return"
+                                                            << "added";
+        QTest::addRow("%s, No overwrites", order) << firstSavesFirst << "alt+n"
+                                                  << "overwritten";
+        QTest::addRow("%s, Escape keeps them apart", order) << firstSavesFirst << "Escape"
+                                                            << "kept apart";
+    }
 }
 
 // Both windows read the file; one saves, then the other. The later save
-// asks before it overwrites what the earlier one saved.
+// asks before it touches what the earlier one saved, and by default adds
+// its own new guesses to the file as it now stands. No guess is lost.
 void FilesOnScreen::twoWindowsOnOneFile()
 {
     QFETCH(bool, firstSavesFirst);
     QFETCH(QString, answer);
+    QFETCH(QString, outcome);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stats.zelv"));
     const QByteArray old("2,2\r\n1,3\r\n3,3\r\n");
@@ -112,8 +122,17 @@ void FilesOnScreen::twoWindowsOnOneFile()
     QTRY_VERIFY_WITH_TIMEOUT(!Desktop::windowVisible(question), 5000);
     QTest::qWait(300);
 
-    if (answer == "Return") {
-        QCOMPARE(TestFiles::read(path), earlierSaved);
+    const QByteArray saved = TestFiles::read(path);
+    if (outcome == "added") {
+        // Both windows' guesses: the earlier one's, then the later one's.
+        QCOMPARE(saved.count('\n'), 8);
+        QVERIFY(saved.startsWith(earlierSaved));
+        QVERIFY(saved.sliced(earlierSaved.size()).startsWith("1,"));
+    } else if (outcome == "overwritten") {
+        QCOMPARE(saved.count('\n'), 6);
+        QVERIFY(saved.startsWith(old));
+    } else {
+        QCOMPARE(saved, earlierSaved);
         // The later window's guesses are still there, unsaved: closing asks.
         menuCommand(laterWindow, "f", "x");
         const qulonglong saveChanges = messageBox(later.pid(), 5000);
@@ -122,12 +141,11 @@ void FilesOnScreen::twoWindowsOnOneFile()
         Desktop::key(QStringLiteral("alt+n"));
         QVERIFY(later.waitForExit());
         QCOMPARE(TestFiles::read(path), earlierSaved);
-    } else {
-        QCOMPARE(TestFiles::read(path).count('\n'), 6);
-        QVERIFY(TestFiles::read(path).startsWith(old));
-        menuCommand(laterWindow, "f", "x");
-        QVERIFY(later.waitForExit()); // saved: nothing to ask
+        return;
     }
+    menuCommand(laterWindow, "f", "x");
+    QVERIFY(later.waitForExit()); // saved: nothing to ask
+    QCOMPARE(TestFiles::read(path), saved);
 }
 
 // Opening a pipe that nobody writes to must not wait for a writer: the
@@ -158,7 +176,8 @@ void FilesOnScreen::pipeInTheOpenDialogIsRefusedAtOnce()
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("answered after %1 ms").arg(elapsed)));
     Desktop::focus(refusal);
     Desktop::key(QStringLiteral("Return"));
-    QTRY_COMPARE_WITH_TIMEOUT(Desktop::windowTitle(window), QStringLiteral("My Statistics2 - Zelvano"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Desktop::windowTitle(window), QStringLiteral("My Statistics2 - Zelvano"), 5000);
     menuCommand(window, "f", "x");
     QVERIFY(program.waitForExit());
 }
@@ -167,10 +186,10 @@ void FilesOnScreen::namesThatLookLikeQtOptionsAreFiles_data()
 {
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("-reverse") << QStringList{"-reverse"};
+    QTest::newRow("-reverse") << QStringList {"-reverse"};
     // Taken by Qt, it would keep the window off the screen.
-    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
-    QTest::newRow("-title") << QStringList{"-title", "other"};
+    QTest::newRow("-platform offscreen") << QStringList {"-platform", "offscreen"};
+    QTest::newRow("-title") << QStringList {"-title", "other"};
 }
 
 void FilesOnScreen::namesThatLookLikeQtOptionsAreFiles()
@@ -193,9 +212,12 @@ void FilesOnScreen::namesThatLookLikeQtOptionsAreFiles()
 void FilesOnScreen::pathsTheSystemCannotOpenAreReported_data()
 {
     QTest::addColumn<QByteArray>("name"); // in the folder, as bytes
+    QTest::addColumn<bool>("pipe"); // else a statistics file
 
-    QTest::newRow("a name in bytes that are no UTF-8") << QByteArray("caf\xE9.zelv");
-    QTest::newRow("a path longer than the system takes") << QByteArray(5000, 'a');
+    QTest::newRow("a name in bytes that are no UTF-8") << QByteArray("caf\xE9.zelv") << false;
+    QTest::newRow("a path longer than the system takes") << QByteArray(5000, 'a') << false;
+    // Refused as the Open dialog refuses it, not silently.
+    QTest::newRow("a pipe") << QByteArray("pipe.zelv") << true;
 }
 
 // The path goes to the program as raw bytes, through the shell, as a user's
@@ -203,9 +225,12 @@ void FilesOnScreen::pathsTheSystemCannotOpenAreReported_data()
 void FilesOnScreen::pathsTheSystemCannotOpenAreReported()
 {
     QFETCH(QByteArray, name);
+    QFETCH(bool, pipe);
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+    if (pipe)
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    const int fd = pipe ? -1 : ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
     if (fd >= 0) {
         QCOMPARE(::write(fd, "1,1\r\n", 5), ssize_t(5));
         ::close(fd);
@@ -224,7 +249,8 @@ void FilesOnScreen::pathsTheSystemCannotOpenAreReported()
     QVERIFY(message);
     Desktop::focus(message);
     Desktop::key(QStringLiteral("Return"));
-    const qulonglong window = Desktop::findWindow(program.processId(), QStringLiteral("My Statistics1 - Zelvano"));
+    const qulonglong window
+        = Desktop::findWindow(program.processId(), QStringLiteral("My Statistics1 - Zelvano"));
     QVERIFY(window);
     program.kill();
     program.waitForFinished();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,7 +23,9 @@ struct Name
     bool isNamed;
 
     explicit Name(const Filename &filename)
-        : value(filename.Value()), title(filename.Title()), isNamed(filename.IsNamed())
+        : value(filename.Value())
+        , title(filename.Title())
+        , isNamed(filename.IsNamed())
     {
     }
     bool operator==(const Name &other) const
@@ -216,21 +219,34 @@ private slots:
 
     void namingAfterAnExistingFile_data()
     {
-        QTest::addColumn<QString>("file");  // created in the folder
+        QTest::addColumn<QString>("file"); // created in the folder
         QTest::addColumn<QString>("given"); // %1 is the folder
         QTest::addColumn<QString>("value"); // relative to the folder
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("absolute") << "stats.zelv" << "%1/stats.zelv" << "stats.zelv" << "stats.zelv";
-        QTest::newRow("two dots") << "week.2.zelv" << "%1/week.2.zelv" << "week.2.zelv"
+        QTest::newRow("absolute") << "stats.zelv"
+                                  << "%1/stats.zelv"
+                                  << "stats.zelv"
+                                  << "stats.zelv";
+        QTest::newRow("two dots") << "week.2.zelv"
+                                  << "%1/week.2.zelv"
+                                  << "week.2.zelv"
                                   << "week.2.zelv";
-        QTest::newRow("no extension keeps a final dot") << "notes" << "%1/notes" << "notes"
+        QTest::newRow("no extension keeps a final dot") << "notes"
+                                                        << "%1/notes"
+                                                        << "notes"
                                                         << "notes.";
-        QTest::newRow("relative to the current folder") << "stats.zelv" << "stats.zelv"
-                                                        << "stats.zelv" << "stats.zelv";
-        QTest::newRow("relative with dot-dot") << "stats.zelv" << "sub/../stats.zelv"
-                                               << "stats.zelv" << "stats.zelv";
-        QTest::newRow("any extension") << "scores.txt" << "scores.txt" << "scores.txt"
+        QTest::newRow("relative to the current folder") << "stats.zelv"
+                                                        << "stats.zelv"
+                                                        << "stats.zelv"
+                                                        << "stats.zelv";
+        QTest::newRow("relative with dot-dot") << "stats.zelv"
+                                               << "sub/../stats.zelv"
+                                               << "stats.zelv"
+                                               << "stats.zelv";
+        QTest::newRow("any extension") << "scores.txt"
+                                       << "scores.txt"
+                                       << "scores.txt"
                                        << "scores.txt";
     }
 
@@ -288,12 +304,22 @@ private slots:
         QTest::addColumn<QString>("given"); // %1: the test's folder
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("longer than the system takes") << "%1/" + QString(5000, 'a') << "File name too long";
+        QTest::newRow("longer than the system takes")
+            << "%1/" + QString(5000, 'a') << "File name too long";
         QTest::newRow("a component longer than the system takes")
-            << "%1/" + QString(300, 'a') + ".zelv" << "File name too long";
-        QTest::newRow("bytes the encoding has no character for")
-            << QString::fromUtf8("%1/caf\xEF\xBF\xBD.zelv") << "not valid in the file system's encoding";
-        QTest::newRow("through a file as a folder") << "%1/file/stats.zelv" << "";
+            << "%1/" + QString(300, 'a') + ".zelv"
+            << "File name too long";
+        QTest::newRow("bytes the encoding has no character for") << QString::fromUtf8(
+            "%1/caf\xEF\xBF\xBD.zelv") << "not valid in the file system's encoding";
+        QTest::newRow("through a file as a folder") << "%1/file/stats.zelv"
+                                                    << "";
+        // Refused as the open dialog refuses them, rather than silently.
+        QTest::newRow("a pipe") << "%1/pipe"
+                                << "It is not a regular file.";
+        QTest::newRow("a device that never ends") << "/dev/zero"
+                                                  << "It is not a regular file.";
+        QTest::newRow("a terminal") << "/dev/tty"
+                                    << "It is not a regular file.";
     }
 
     void pathTheSystemCannotLookUpIsAFailure()
@@ -301,10 +327,11 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, reason);
         QVERIFY(TestFiles::write(path("file"), "1,1\r\n"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
         Filename filename;
         QVERIFY(bringToState(filename, "named"));
         const Name before(filename);
-        const QString fileToOpen = given.arg(m_folder->path());
+        const QString fileToOpen = given.contains("%1") ? given.arg(m_folder->path()) : given;
 
         QString message;
         try {

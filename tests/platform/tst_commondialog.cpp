@@ -2,7 +2,6 @@
 
 #include "ScriptedAnswers.h"
 #include "TestFiles.h"
-#include "platform/Error.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -52,7 +51,7 @@ private slots:
         m_dialog->setDialogTitle(title);
         m_answers->chooseFile(m_folder->filePath("a.zelv"));
 
-        show(mode);
+        QVERIFY(show(mode));
 
         QCOMPARE(m_answers->fileDialogs().size(), 1);
         const FileDialogRequest &request = m_answers->fileDialogs().constFirst();
@@ -107,7 +106,7 @@ private slots:
         m_dialog->setFlags(mode == CommonDialog::Mode::Open ? CommonDialog::FileMustExist : 0);
         m_answers->chooseFile(typed.contains("%1") ? typed.arg(m_folder->path()) : typed);
 
-        show(mode);
+        QVERIFY(show(mode));
 
         QCOMPARE(m_dialog->fileName(), QDir::toNativeSeparators(m_folder->filePath(path)));
         QCOMPARE(m_dialog->fileTitle(), title);
@@ -121,10 +120,10 @@ private slots:
         m_answers->chooseFile(m_folder->filePath("second.zelv"));
         m_answers->chooseFile(m_folder->filePath("third.zelv"));
 
-        m_dialog->showSave();
-        QVERIFY_THROWS_EXCEPTION(Error, m_dialog->showOpen());
-        m_dialog->showOpen();
-        m_dialog->showSave();
+        QVERIFY(m_dialog->showSave());
+        QVERIFY(!m_dialog->showOpen());
+        QVERIFY(m_dialog->showOpen());
+        QVERIFY(m_dialog->showSave());
 
         const QVector<FileDialogRequest> &asked = m_answers->fileDialogs();
         QCOMPARE(asked.size(), 4);
@@ -134,7 +133,7 @@ private slots:
         QCOMPARE(asked.at(3).fileName, m_folder->filePath("second.zelv"));
     }
 
-    void noChoiceIsAFailureOfTheShowAndKeepsTheLastName_data()
+    void noChoiceIsAnsweredAndKeepsTheLastName_data()
     {
         QTest::addColumn<bool>("cancel"); // else an empty name is returned
         QTest::addColumn<CommonDialog::Mode>("mode");
@@ -144,18 +143,18 @@ private slots:
         QTest::newRow("empty name") << false << CommonDialog::Mode::Save;
     }
 
-    void noChoiceIsAFailureOfTheShowAndKeepsTheLastName()
+    void noChoiceIsAnsweredAndKeepsTheLastName()
     {
         QFETCH(bool, cancel);
         QFETCH(CommonDialog::Mode, mode);
         m_answers->chooseFile(m_folder->filePath("kept.zelv"));
-        m_dialog->showSave();
+        QVERIFY(m_dialog->showSave());
         if (cancel)
             m_answers->cancelFileDialog();
         else
             m_answers->chooseFile(QString());
 
-        QVERIFY_THROWS_EXCEPTION(Error, show(mode));
+        QVERIFY(!show(mode));
 
         QCOMPARE(m_dialog->fileName(), m_folder->filePath("kept.zelv"));
         QCOMPARE(m_dialog->fileTitle(), QStringLiteral("kept.zelv"));
@@ -171,19 +170,16 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         m_answers->chooseFile(folder + QStringLiteral("/long"));
 
-        m_dialog->showSave();
+        QVERIFY(m_dialog->showSave());
 
         QCOMPARE(m_dialog->fileName(), folder + QStringLiteral("/long.zelv"));
         QCOMPARE(m_dialog->fileTitle(), QStringLiteral("long.zelv"));
     }
 
 private:
-    void show(CommonDialog::Mode mode)
+    bool show(CommonDialog::Mode mode)
     {
-        if (mode == CommonDialog::Mode::Save)
-            m_dialog->showSave();
-        else
-            m_dialog->showOpen();
+        return mode == CommonDialog::Mode::Save ? m_dialog->showSave() : m_dialog->showOpen();
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;

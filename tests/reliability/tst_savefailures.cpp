@@ -9,6 +9,9 @@
 #include "document/StatisticsFile.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <cerrno>
 #include <memory>
@@ -34,6 +37,7 @@ private slots:
     void folderGoneBeforeTheWrite();
     void targetUnwritable_data();
     void targetUnwritable();
+    void nameTheVolumeRefuses();
 
 private:
     void addSaveColumns();
@@ -64,7 +68,8 @@ void SaveFailures::addSaveColumns()
     QTest::addColumn<QString>("target");
 }
 
-void SaveFailures::verifyFailingSave(const QStringList &reasons, const std::function<void()> &meanwhile)
+void SaveFailures::verifyFailingSave(
+    const QStringList &reasons, const std::function<void()> &meanwhile)
 {
     QFETCH(Save, save);
     QFETCH(QString, target);
@@ -87,8 +92,8 @@ void SaveFailures::verifyFailingSave(const QStringList &reasons, const std::func
         message = errorMessageOf([&] { document.OnSaveAsDocument(); });
     }
 
-    verifyFailedLosingNothing(message, fileName, reasons, before, stateOf(document, m_fixture->window()),
-                              filesBefore, contentsOf(m_fixture->root()));
+    verifyFailedLosingNothing(message, fileName, reasons, before,
+        stateOf(document, m_fixture->window()), filesBefore, contentsOf(m_fixture->root()));
 }
 
 void SaveFailures::writeFailsPartWay_data()
@@ -119,7 +124,8 @@ void SaveFailures::diskFills_data()
 {
     addSaveColumns();
     QTest::newRow("save") << Save::Save << QString();
-    QTest::newRow("save as over another file") << Save::SaveAs << QStringLiteral("small/other.zelv");
+    QTest::newRow("save as over another file")
+        << Save::SaveAs << QStringLiteral("small/other.zelv");
 }
 
 void SaveFailures::diskFills()
@@ -144,7 +150,8 @@ void SaveFailures::folderGoneBeforeTheWrite_data()
 {
     addSaveColumns();
     QTest::addColumn<QString>("folder");
-    QTest::newRow("save, the document's folder") << Save::Save << QString() << QStringLiteral("work");
+    QTest::newRow("save, the document's folder")
+        << Save::Save << QString() << QStringLiteral("work");
     QTest::newRow("save as, the folder picked in the dialog")
         << Save::SaveAs << QStringLiteral("elsewhere/new.zelv") << QStringLiteral("elsewhere");
 }
@@ -152,9 +159,8 @@ void SaveFailures::folderGoneBeforeTheWrite_data()
 void SaveFailures::folderGoneBeforeTheWrite()
 {
     QFETCH(QString, folder);
-    verifyFailingSave({qt_error_string(ENOENT)}, [&] {
-        QVERIFY(QDir(m_fixture->path(folder)).removeRecursively());
-    });
+    verifyFailingSave({qt_error_string(ENOENT)},
+        [&] { QVERIFY(QDir(m_fixture->path(folder)).removeRecursively()); });
 }
 
 void SaveFailures::targetUnwritable_data()
@@ -162,15 +168,17 @@ void SaveFailures::targetUnwritable_data()
     addSaveColumns();
     QTest::addColumn<QString>("unwritable");
     QTest::addColumn<QStringList>("reasons");
-    const QStringList fileReasons{QStringLiteral("is not writable")};
+    const QStringList fileReasons {QStringLiteral("is not writable")};
     // Root is held back by the immutable flag, anyone else by permissions.
-    const QStringList folderReasons{qt_error_string(EPERM), qt_error_string(EACCES)};
+    const QStringList folderReasons {qt_error_string(EPERM), qt_error_string(EACCES)};
     QTest::newRow("save, the document's file")
         << Save::Save << QString() << QStringLiteral("work/old.zelv") << fileReasons;
-    QTest::newRow("save as over an unwritable file") << Save::SaveAs << QStringLiteral("work/other.zelv")
-                                                     << QStringLiteral("work/other.zelv") << fileReasons;
-    QTest::newRow("save as into an unwritable folder") << Save::SaveAs << QStringLiteral("elsewhere/new.zelv")
-                                                       << QStringLiteral("elsewhere") << folderReasons;
+    QTest::newRow("save as over an unwritable file")
+        << Save::SaveAs << QStringLiteral("work/other.zelv") << QStringLiteral("work/other.zelv")
+        << fileReasons;
+    QTest::newRow("save as into an unwritable folder")
+        << Save::SaveAs << QStringLiteral("elsewhere/new.zelv") << QStringLiteral("elsewhere")
+        << folderReasons;
 }
 
 void SaveFailures::targetUnwritable()
@@ -181,6 +189,43 @@ void SaveFailures::targetUnwritable()
     if (!locked.failure().isEmpty())
         QSKIP(qPrintable(locked.failure()));
     verifyFailingSave(reasons);
+}
+
+// A FAT volume refuses ":" in a name and says only "Operation not
+// permitted"; the message names the character.
+void SaveFailures::nameTheVolumeRefuses()
+{
+    if (QStandardPaths::findExecutable("fusefat").isEmpty()
+        || QStandardPaths::findExecutable("mkfs.vfat").isEmpty())
+        QSKIP("No fusefat or mkfs.vfat to make a FAT volume.");
+    const QString image = m_fixture->path(QStringLiteral("fat.img"));
+    const QString volume = m_fixture->path(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(volume));
+    QFile imageFile(image);
+    QVERIFY(imageFile.open(QIODevice::WriteOnly) && imageFile.resize(2 * 1024 * 1024));
+    imageFile.close();
+    // Quietly: both tell of the volume they made.
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(program, arguments);
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    };
+    QVERIFY(run("mkfs.vfat", {image}));
+    if (!run("fusefat", {"-o", "rw+", image, volume}))
+        QSKIP("The FAT volume cannot be mounted here.");
+    const auto unmount = qScopeGuard([&] { run("fusermount", {"-u", volume}); });
+    GuessRecord record;
+    record.Guesses = {1};
+    record.Targets = {1};
+
+    const QString message
+        = errorMessageOf([&] { StatisticsFile::write(volume + "/a:b.zelv", record); });
+
+    QVERIFY2(message.contains(volume + "/a:b.zelv")
+            && message.contains("The volume may not take these characters in file names: :"),
+        qPrintable(message));
 }
 
 QTEST_MAIN(SaveFailures)
