@@ -37,17 +37,6 @@ QTableView *tableOf(QAbstractItemModel *model, QWidget *parent)
     return table;
 }
 
-// A cancelled file dialog ends the command without a word.
-bool chooseFile(CommonDialog &dialog)
-{
-    try {
-        dialog.showSave();
-        return true;
-    } catch (const Error &) {
-        return false;
-    }
-}
-
 void reportFailure(const Error &error)
 {
     MsgBox(error.message(), MsgBoxButtons::Ok, MsgBoxIcon::Critical);
@@ -242,7 +231,8 @@ void ProgressWindow::showView()
 
 void ProgressWindow::exportChart()
 {
-    if (!chooseFile(*m_chartDialog))
+    // A cancelled dialog ends the command without a word.
+    if (!m_chartDialog->showSave())
         return;
     const QString fileName = m_chartDialog->fileName();
     const ChartExport::Look look {m_chart->size(), m_chart->palette(), m_chart->font(),
@@ -259,7 +249,7 @@ void ProgressWindow::exportChart()
 
 void ProgressWindow::exportGuesses()
 {
-    if (!chooseFile(*m_guessesDialog))
+    if (!m_guessesDialog->showSave())
         return;
     try {
         ChartExport::saveCsv(m_guessesDialog->fileName(), m_played);

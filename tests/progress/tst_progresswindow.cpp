@@ -290,9 +290,13 @@ void ProgressWindowTest::exportsChartAndGuesses()
     }
     QVERIFY(answers.messageBoxes().isEmpty());
 
-    // A cancelled dialog writes nothing and says nothing.
+    // A cancelled dialog writes nothing, not even the file chosen before,
+    // and says nothing.
+    csv.close();
+    QVERIFY(csv.remove());
     answers.cancelFileDialog();
     window.exportGuesses();
+    QVERIFY(!csv.exists());
     QVERIFY(answers.messageBoxes().isEmpty());
 }
 
