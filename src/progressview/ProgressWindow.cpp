@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -61,6 +62,7 @@ void ProgressWindow::buildLayout()
     m_scopeChoice = new QComboBox(this);
     m_scopeChoice->addItems({QString(), QString(), QString()});
     m_scopeLabel->setBuddy(m_scopeChoice);
+    enablePlayInProgress();
     connect(m_scopeChoice, &QComboBox::currentIndexChanged, this, &ProgressWindow::showScope);
 
     m_chart = new ProgressChart(this);
@@ -162,7 +164,18 @@ void ProgressWindow::changeEvent(QEvent *event)
 void ProgressWindow::setPlayInProgress(const PlayInProgress &play)
 {
     m_play = play;
+    enablePlayInProgress();
     showScope();
+}
+
+void ProgressWindow::enablePlayInProgress()
+{
+    // Without a document in play there is no document or sitting to show.
+    auto *choices = qobject_cast<QStandardItemModel *>(m_scopeChoice->model());
+    for (int choice : {ThisDocument, ThisSitting})
+        choices->item(choice)->setEnabled(!m_play.document.isEmpty());
+    if (m_play.document.isEmpty())
+        m_scopeChoice->setCurrentIndex(Everything);
 }
 
 void ProgressWindow::refresh()

@@ -61,6 +61,7 @@ protected:
 private:
     void buildLayout();
     void retranslate();
+    void enablePlayInProgress();
     ProgressScope scope() const;
     void showScope();
     void showSittings();

@@ -146,8 +146,14 @@ void ProgressWindowTest::viewsOfDocumentAndSitting()
 {
     const StandInHistory history = threeSittings();
     ProgressWindow window(history);
-    window.setPlayInProgress({QStringLiteral("A.zelv"), 1, 2});
     auto *choice = child<QComboBox>(window);
+    const auto offered = [&](int index) {
+        return choice->model()->index(index, 0).flags().testFlag(Qt::ItemIsEnabled);
+    };
+    // Nothing in play yet: only the whole history to show.
+    QVERIFY(offered(0) && !offered(1) && !offered(2));
+    window.setPlayInProgress({QStringLiteral("A.zelv"), 1, 2});
+    QVERIFY(offered(0) && offered(1) && offered(2));
     auto *chart = child<ProgressChart>(window);
 
     choice->setCurrentIndex(1);
