@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "SoundServer.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -154,6 +155,7 @@ private slots:
     void theRevealLastsThreeQuartersOfASecond();
     void numberOfCardsTitleBar();
     void aHeldDigitKeyIsOneGuess();
+    void everyHitSoundsThroughTheSoundServer();
 };
 
 void EndToEndTest::startsWithAnUntitledDocumentAndTwoCards()
@@ -491,6 +493,48 @@ void EndToEndTest::aHeldDigitKeyIsOneGuess()
     Desktop::xdotool({QStringLiteral("keyup"), QStringLiteral("1")});
     QTest::qWait(300);
     QCOMPARE(savedGuesses(program, dir.filePath(QStringLiteral("held.zelv"))), 1);
+}
+
+
+void EndToEndTest::everyHitSoundsThroughTheSoundServer()
+{
+    SoundServer sound;
+    if (const QString failure = sound.start(); !failure.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no sound server: ") + failure));
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    const TableView start = TableView::look(window);
+    QCOMPARE(start.cards.size(), 2);
+
+    // Clicks a second apart, so that each hit's sound has ended and the
+    // reveal is over before the next click; on until both kinds were seen.
+    QVector<qint64> hitClicks;
+    QVector<qint64> missClicks;
+    for (int turn = 0; turn < 40 && (hitClicks.size() < 4 || missClicks.size() < 4); ++turn) {
+        const qint64 clickedAt = sound.recordedSamples();
+        clickCard(start, turn % 2);
+        QTest::qWait(150);
+        (TableView::look(window).showsTarget(turn % 2) ? hitClicks : missClicks).append(clickedAt);
+        QTest::qWait(1050);
+    }
+    QVERIFY(hitClicks.size() >= 4 && missClicks.size() >= 4);
+
+    // Each sound starts within half a second of a hit's click.
+    const QVector<qint64> heard = sound.soundStarts();
+    QString story = QStringLiteral("hits at %1; misses at %2; sounds at %3");
+    const auto list = [](const QVector<qint64> &samples) {
+        QStringList texts;
+        for (const qint64 sample : samples)
+            texts.append(QString::number(double(sample) / SoundServer::SampleRate, 'f', 2));
+        return texts.join(QLatin1Char(' '));
+    };
+    story = story.arg(list(hitClicks), list(missClicks), list(heard));
+    QVERIFY2(heard.size() == hitClicks.size(), qPrintable(story));
+    for (int i = 0; i < heard.size(); ++i) {
+        const qint64 delay = heard.at(i) - hitClicks.at(i);
+        QVERIFY2(delay >= 0 && delay < SoundServer::SampleRate / 2, qPrintable(story));
+    }
 }
 
 QTEST_MAIN(EndToEndTest)
