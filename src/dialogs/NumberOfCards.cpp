@@ -81,6 +81,18 @@ NumberOfCards::NumberOfCards(QWidget *parent)
     cmd_Cancel->setObjectName(QStringLiteral("cmd_Cancel"));
     cmd_Cancel->setGeometry(Twips::toPixelRect(4770, 705, 1215, 375));
     connect(cmd_Cancel, &QPushButton::clicked, this, &NumberOfCards::cmd_Cancel_Click);
+    fitOddsTexts();
+}
+
+void NumberOfCards::fitOddsTexts()
+{
+    // A face wider than the dialog font's needs more lines for Label1: it
+    // grows downwards, and lbl_Odds keeps directly below it, so that no word
+    // is cut off whatever fonts the desktop has.
+    const QRect label = Twips::toPixelRect(2250, 435, 1815, 645);
+    Label1->resize(label.width(), qMax(label.height(), Label1->heightForWidth(label.width())));
+    const QRect odds = Twips::toPixelRect(2250, 1335, 1815, 270);
+    lbl_Odds->move(odds.left(), qMax(odds.top(), Label1->geometry().bottom() + 1));
 }
 
 quint8 NumberOfCards::Value() const
@@ -124,6 +136,9 @@ void NumberOfCards::hideEvent(QHideEvent *event)
 void NumberOfCards::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
+    // The dialog's own font is set before its labels exist.
+    if (event->type() == QEvent::FontChange && lbl_Odds)
+        fitOddsTexts();
     // Some window managers minimise a dialog that asks for no minimise
     // button, taking its main window along; it comes back at once.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
