@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -140,9 +141,16 @@ void NumberOfCards::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange && lbl_Odds)
         fitOddsTexts();
     // Some window managers minimise a dialog that asks for no minimise
-    // button, taking its main window along; it comes back at once.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // button, taking its main window along; it comes back at once. Wayland
+    // gives a program no way to bring a minimised window back (Qt's own
+    // title bars there have a minimise button whatever the dialog asks):
+    // the dialog is cancelled, so that it no longer blocks the main window.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            reject();
+        else
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 void NumberOfCards::Form_Activate()
