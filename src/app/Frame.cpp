@@ -62,7 +62,10 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 {
     OpenWindows::add(this);
     setWindowTitle(QLatin1String(App::Title));
-    setWindowIcon(loadScaledIcon(QStringLiteral(":/pictures/eye.ico")));
+    // The eye icon's two images, as PNG files: Qt's reader of the icon
+    // format builds a colour conversion table first, some milliseconds of
+    // start-up.
+    setWindowIcon(loadScaledIcon(QStringLiteral(":/pictures/eye"), {16, 32}));
     // Resizable and minimisable, but never maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

@@ -40,15 +40,17 @@ QPixmap loadScaledPicture(const QString &path)
     return picture;
 }
 
-QIcon loadScaledIcon(const QString &path)
+QIcon loadScaledIcon(const QString &stem, std::initializer_list<int> sizes)
 {
-    QIcon icon(path);
-    if (qApp->devicePixelRatio() <= 1.0)
+    QIcon icon;
+    if (qApp->devicePixelRatio() <= 1.0) {
+        for (const int size : sizes)
+            icon.addFile(QStringLiteral("%1-%2.png").arg(stem).arg(size));
         return icon;
-    const QFileInfo file(path);
-    const QStringList sizes
-        = file.dir().entryList({file.completeBaseName() + QStringLiteral("-*.png")}, QDir::Files);
-    for (const QString &size : sizes)
-        icon.addFile(file.dir().filePath(size));
+    }
+    const QFileInfo file(stem);
+    for (const QFileInfo &size :
+        file.dir().entryInfoList({file.fileName() + QStringLiteral("-*.png")}, QDir::Files))
+        icon.addFile(size.filePath());
     return icon;
 }

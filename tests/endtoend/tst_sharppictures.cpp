@@ -56,8 +56,9 @@ QPoint find(const QImage &screen, const QImage &expected, const QRect &area)
 QMap<int, QImage> windowIcons(qulonglong window)
 {
     const QString text = Desktop::run(QStringLiteral("xprop"),
-        {QStringLiteral("-id"), QString::number(window), QStringLiteral("-notype"),
-            QStringLiteral("32c"), QStringLiteral("_NET_WM_ICON")});
+        {QStringLiteral("-len"), QStringLiteral("100000000"), QStringLiteral("-id"),
+            QString::number(window), QStringLiteral("-notype"), QStringLiteral("32c"),
+            QStringLiteral("_NET_WM_ICON")});
     const QStringList numbers = text.section(QLatin1Char('='), 1).split(QLatin1Char(','));
     QMap<int, QImage> icons;
     for (int at = 0; at + 2 <= numbers.size();) {
@@ -108,7 +109,7 @@ QMap<int, QImage> expectedIcons(int scale)
             break;
     }
     if (scale > 1) {
-        for (const int size : {24, 48, 64, 128, 256})
+        for (const int size : {22, 24, 48, 64, 128, 256})
             icons.insert(size, picture(QStringLiteral("packaging/icons/eye-%1.png").arg(size)));
     }
     return icons;
@@ -165,15 +166,18 @@ void SharpPicturesTest::everyPictureAtItsScale()
 
     const QMap<int, QImage> icons = windowIcons(window);
     const QMap<int, QImage> expected = expectedIcons(scale);
-    // Qt hands the window manager a choice of sizes; each is the drawing
-    // made for it, and at 2 it has the 64 pixels of a 32 unit icon.
+    // Qt hands the window manager a choice of sizes: at 1 the eye icon's
+    // own two, at 2 also those of 16 and 32 units in their device pixels.
+    // Each size there is a drawing of is that drawing.
     if (scale == 1)
         QCOMPARE(icons.keys(), expected.keys());
     else
-        QVERIFY(icons.contains(64));
-    for (auto icon = icons.begin(); icon != icons.end(); ++icon)
-        QVERIFY2(sameIcon(icon.value(), expected.value(icon.key())),
-            qPrintable(QStringLiteral("the %1 pixel window icon differs").arg(icon.key())));
+        QVERIFY(icons.contains(32) && icons.contains(64));
+    for (auto icon = icons.begin(); icon != icons.end(); ++icon) {
+        if (expected.contains(icon.key()))
+            QVERIFY2(sameIcon(icon.value(), expected.value(icon.key())),
+                qPrintable(QStringLiteral("the %1 pixel window icon differs").arg(icon.key())));
+    }
 
     Desktop::key(QStringLiteral("alt+h"));
     QTest::qWait(300);
