@@ -5,8 +5,6 @@
 #include <mutex>
 #include <thread>
 
-struct ca_context;
-
 // The desktop's bell sound, played through the sound server with the user's
 // sound theme and system-sounds volume. A thread of its own owns the sound
 // context: it is opened on the first ring, so neither start-up nor a click
@@ -26,7 +24,6 @@ public:
 
 private:
     void playRequestedRings();
-    bool playOnce(ca_context *&context);
 
     std::function<void()> m_failed;
     std::mutex m_mutex;
