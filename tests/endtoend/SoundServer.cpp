@@ -1,5 +1,7 @@
 #include "SoundServer.h"
 
+#include "Desktop.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -20,23 +22,12 @@ bool answers(const QString &address)
     return info.waitForFinished(5000) && info.exitStatus() == QProcess::NormalExit
         && info.exitCode() == 0;
 }
-
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
 } // namespace
 
 SoundServer::~SoundServer()
 {
-    stop(m_recorder);
-    stop(m_server);
+    Desktop::stop(m_recorder);
+    Desktop::stop(m_server);
     qputenv("PULSE_SERVER", m_previousServer.toLocal8Bit());
     if (m_previousServer.isEmpty())
         qunsetenv("PULSE_SERVER");
@@ -70,7 +61,7 @@ QString SoundServer::start()
     timer.start();
     while (!answers(address)) {
         if (m_server.state() == QProcess::NotRunning || timer.elapsed() > 15000) {
-            stop(m_server);
+            Desktop::stop(m_server);
             return QStringLiteral("pulseaudio did not come up: ")
                 + QString::fromLocal8Bit(m_server.readAll());
         }

@@ -1,5 +1,7 @@
 #include "WaylandCompositor.h"
 
+#include "Desktop.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -10,13 +12,7 @@ const char SocketName[] = "zelvano-test";
 
 WaylandCompositor::~WaylandCompositor()
 {
-    if (m_compositor.state() == QProcess::NotRunning)
-        return;
-    m_compositor.terminate();
-    if (!m_compositor.waitForFinished(5000)) {
-        m_compositor.kill();
-        m_compositor.waitForFinished(5000);
-    }
+    Desktop::stop(m_compositor);
 }
 
 QString WaylandCompositor::start()
