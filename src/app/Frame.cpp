@@ -15,6 +15,7 @@
 #include "platform/ScaledPicture.h"
 #include "platform/StatusBar.h"
 #include "platform/Twips.h"
+#include "platform/WindowStates.h"
 #include "VersionInfo.h"
 
 #include <QEvent>
@@ -70,6 +71,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    keepWindowStatesInStep(*this);
 
     m_table = new QWidget(this);
     m_table->setAutoFillBackground(true);

@@ -4,6 +4,7 @@
 #include "platform/Format.h"
 #include "platform/DialogWindowHints.h"
 #include "platform/Twips.h"
+#include "platform/WindowStates.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -40,6 +41,7 @@ NumberOfCards::NumberOfCards(QWidget *parent)
     setWindowIcon(QIcon());
     setFont(dialogFont());
     setFixedSize(Twips::toPixels(6270), Twips::toPixels(2295));
+    keepWindowStatesInStep(*this);
 
     // The controls are created in their tab order.
     Frame1 = new QGroupBox(tr("Cards"), this);
