@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
+#include "SoundServer.h"
 #include "dialogs/NumberOfCards.h"
+#include "platform/PictureButton.h"
 
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -19,6 +21,7 @@ private slots:
     void aMinimisedNumberOfCardsDialogIsCancelled();
     void aRefusedMaximiseLeavesTheWindowItsSize_data();
     void aRefusedMaximiseLeavesTheWindowItsSize();
+    void everyHitSoundsThroughTheSoundServer();
 };
 
 void OnWaylandTest::initTestCase()
@@ -71,6 +74,36 @@ void OnWaylandTest::aRefusedMaximiseLeavesTheWindowItsSize()
     QEXPECT_FAIL(
         "", "the window keeps the size the compositor gave it for the refused state", Continue);
     QCOMPARE(f.frame->size(), size);
+}
+
+void OnWaylandTest::everyHitSoundsThroughTheSoundServer()
+{
+    SoundServer sound;
+    if (const QString failure = sound.start(); !failure.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no sound server: ") + failure));
+    // Targets 1, 2, 1, 2 ... (the first is drawn at start); card 1 is
+    // clicked every time, a second apart: hit, miss, hit, miss ...
+    QVector<float> targets;
+    for (int i = 0; i < 9; ++i)
+        targets.append(ScriptedRandom::forTarget(i % 2 + 1, 2));
+    Frame frame(std::make_unique<ScriptedRandom>(targets), std::make_unique<SystemBeeper>());
+    frame.Form_Load(QString());
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+    QVector<qint64> hitClicks;
+    for (int turn = 0; turn < 8; ++turn) {
+        if (turn % 2 == 0)
+            hitClicks.append(sound.recordedSamples());
+        frame.Card(1)->press();
+        QTest::qWait(1200);
+    }
+    const QVector<qint64> heard = sound.soundStarts();
+    QCOMPARE(heard.size(), hitClicks.size());
+    for (int i = 0; i < heard.size(); ++i) {
+        const qint64 delay = heard.at(i) - hitClicks.at(i);
+        QVERIFY(delay > -SoundServer::SampleRate / 10 && delay < SoundServer::SampleRate / 2);
+    }
 }
 
 QTEST_MAIN(OnWaylandTest)
