@@ -92,6 +92,26 @@ qint64 SoundServer::recordedSamples() const
     return QFileInfo(m_dir.filePath(QStringLiteral("heard.raw"))).size() / 2;
 }
 
+QString SoundServer::mismatchWith(const QVector<qint64> &clicks) const
+{
+    const QVector<qint64> heard = soundStarts();
+    bool matches = heard.size() == clicks.size();
+    for (qsizetype i = 0; matches && i < heard.size(); ++i) {
+        const qint64 delay = heard.at(i) - clicks.at(i);
+        matches = delay > -SampleRate / 10 && delay < SampleRate / 2;
+    }
+    if (matches)
+        return QString();
+    const auto seconds = [](const QVector<qint64> &samples) {
+        QStringList texts;
+        for (const qint64 sample : samples)
+            texts.append(QString::number(double(sample) / SampleRate, 'f', 2));
+        return texts.join(QLatin1Char(' '));
+    };
+    return QStringLiteral("sounds for the clicks at %1 s were heard at %2 s")
+        .arg(seconds(clicks), seconds(heard));
+}
+
 QVector<qint64> SoundServer::soundStarts() const
 {
     QFile file(m_dir.filePath(QStringLiteral("heard.raw")));

@@ -21,6 +21,11 @@ public:
     // Starts of the sounds heard so far, in samples of the recording: runs of
     // sound, apart from one another by at least a tenth of a second of silence.
     QVector<qint64> soundStarts() const;
+    // Empty when one sound was heard for each of the clicks, starting within
+    // half a second after it, and no other; else what was heard and when.
+    // A click's place is the recording's length at the time, which runs up
+    // to a few hundredths of a second behind what the sink plays.
+    QString mismatchWith(const QVector<qint64> &clicks) const;
 
     static constexpr int SampleRate = 8000;
 

@@ -520,24 +520,8 @@ void EndToEndTest::everyHitSoundsThroughTheSoundServer()
     }
     QVERIFY(hitClicks.size() >= 4 && missClicks.size() >= 4);
 
-    // Each sound starts within half a second of a hit's click. The click's
-    // place in the recording is read from the recording's length, which
-    // runs up to a few hundredths of a second behind what the sink plays.
-    const QVector<qint64> heard = sound.soundStarts();
-    QString story = QStringLiteral("hits at %1; misses at %2; sounds at %3");
-    const auto list = [](const QVector<qint64> &samples) {
-        QStringList texts;
-        for (const qint64 sample : samples)
-            texts.append(QString::number(double(sample) / SoundServer::SampleRate, 'f', 2));
-        return texts.join(QLatin1Char(' '));
-    };
-    story = story.arg(list(hitClicks), list(missClicks), list(heard));
-    QVERIFY2(heard.size() == hitClicks.size(), qPrintable(story));
-    for (int i = 0; i < heard.size(); ++i) {
-        const qint64 delay = heard.at(i) - hitClicks.at(i);
-        QVERIFY2(delay > -SoundServer::SampleRate / 10 && delay < SoundServer::SampleRate / 2,
-                 qPrintable(story));
-    }
+    const QString mismatch = sound.mismatchWith(hitClicks);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(EndToEndTest)

@@ -98,12 +98,8 @@ void OnWaylandTest::everyHitSoundsThroughTheSoundServer()
         frame.Card(1)->press();
         QTest::qWait(1200);
     }
-    const QVector<qint64> heard = sound.soundStarts();
-    QCOMPARE(heard.size(), hitClicks.size());
-    for (int i = 0; i < heard.size(); ++i) {
-        const qint64 delay = heard.at(i) - hitClicks.at(i);
-        QVERIFY(delay > -SoundServer::SampleRate / 10 && delay < SoundServer::SampleRate / 2);
-    }
+    const QString mismatch = sound.mismatchWith(hitClicks);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(OnWaylandTest)
