@@ -3,7 +3,7 @@
 // from process start to the first painted frame of the main window, and the
 // peak resident memory of a run that ends right after that frame. Both
 // programs are watched by the same probe and run in turns. Goal: at most
-// 1.15 times the reference, for each figure.
+// 1.05 times the reference, for each figure.
 
 #include "ChildProcess.h"
 
@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int Runs = 41;
-constexpr double Goal = 1.15;
+constexpr double Goal = 1.05;
 
 struct Run
 {

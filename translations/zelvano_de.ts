@@ -337,8 +337,8 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <translation>&amp;Über...</translation>
     </message>
     <message>
-        <source>Increase your precognitive ability with practice! Click on the card you THINK will have the blue oval. If you are right the computer will beep and you will score a hit. Research shows that hours spent TRYING to guess the future actually increases a person&apos;s ability to do so...but you KNEW I was going to say that, didn&apos;t you?</source>
-        <translation>Steigern Sie Ihre Vorahnung durch Übung! Klicken Sie auf die Karte, von der Sie GLAUBEN, dass sie das blaue Oval trägt. Liegen Sie richtig, piept der Computer und Sie erzielen einen Treffer. Die Forschung zeigt, dass Stunden, in denen man VERSUCHT, die Zukunft zu erraten, diese Fähigkeit tatsächlich steigern... aber Sie WUSSTEN ja, dass ich das sagen würde, nicht wahr?</translation>
+        <source>Increase your precognitive ability with practice! Click on the card you THINK will have the green ring. If you are right the computer will beep and you will score a hit. Research shows that hours spent TRYING to guess the future actually increases a person&apos;s ability to do so...but you KNEW I was going to say that, didn&apos;t you?</source>
+        <translation>Steigern Sie Ihre Vorahnung durch Übung! Klicken Sie auf die Karte, von der Sie GLAUBEN, dass sie den grünen Ring trägt. Liegen Sie richtig, piept der Computer und Sie erzielen einen Treffer. Die Forschung zeigt, dass Stunden, in denen man VERSUCHT, die Zukunft zu erraten, diese Fähigkeit tatsächlich steigern... aber Sie WUSSTEN ja, dass ich das sagen würde, nicht wahr?</translation>
     </message>
     <message>
         <source>Hit. %1 of %2, %3</source>

@@ -12,8 +12,10 @@
 #include "platform/PictureButton.h"
 #include "platform/OpenWindows.h"
 #include "platform/Random.h"
+#include "platform/ScaledPicture.h"
 #include "platform/StatusBar.h"
 #include "platform/Twips.h"
+#include "platform/WindowStates.h"
 #include "VersionInfo.h"
 
 #include <QEvent>
@@ -61,11 +63,15 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 {
     OpenWindows::add(this);
     setWindowTitle(QLatin1String(App::Title));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/eye.ico")));
+    // The eye icon's two images, as PNG files: Qt's reader of the icon
+    // format builds a colour conversion table first, some milliseconds of
+    // start-up.
+    setWindowIcon(loadScaledIcon(QStringLiteral(":/pictures/eye"), {16, 32}));
     // Resizable and minimisable, but never maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    keepWindowStatesInStep(*this);
 
     m_table = new QWidget(this);
     m_table->setAutoFillBackground(true);
@@ -100,10 +106,10 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     ProgressBar1->setGeometry(Twips::toPixelRect(300, 3630, 5265, 360));
 
     CardBack = new Image(m_table);
-    CardBack->SetPicture(QPixmap(QStringLiteral(":/pictures/card-back.gif")));
+    CardBack->SetPicture(loadScaledPicture(QStringLiteral(":/pictures/card-back.gif")));
     CardBack->hide();
     CircleCard = new Image(m_table);
-    CircleCard->SetPicture(QPixmap(QStringLiteral(":/pictures/target-card.gif")));
+    CircleCard->SetPicture(loadScaledPicture(QStringLiteral(":/pictures/target-card.gif")));
     CircleCard->hide();
     // Picture holders only: a screen reader has nothing to say about them.
     Accessibility::hide(CardBack);

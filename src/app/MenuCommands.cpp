@@ -12,7 +12,7 @@
 namespace {
 const char InstructionsText[] = QT_TRANSLATE_NOOP("Frame",
     "Increase your precognitive ability with practice! Click on the card you THINK will have "
-    "the blue oval. If you are right the computer will beep and you will score a hit. Research "
+    "the green ring. If you are right the computer will beep and you will score a hit. Research "
     "shows that hours spent TRYING to guess the future actually increases a person's ability "
     "to do so...but you KNEW I was going to say that, didn't you?");
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Beep.h"
 #include "platform/Random.h"
+#include "platform/WindowSystem.h"
 #include "VersionInfo.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // reachable through its environment variables.
     const QString commandText = commandLineText(argc, argv);
     int qtArgc = argc > 0 ? 1 : 0;
+    preferX11WindowSystem();
     QApplication app(qtArgc, argv);
     installTranslations(app);
     QApplication::setApplicationName(QLatin1String(App::Title));

@@ -4,6 +4,7 @@
 #include "VersionInfo.h"
 #include "platform/Accessibility.h"
 #include "platform/OpenWindows.h"
+#include "platform/ScaledPicture.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -57,7 +58,7 @@ AutoSizeLabel *makeLabel(const QString &name, const QString &caption, const QFon
 
 AboutWindow::AboutWindow(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_picture(QStringLiteral(":/pictures/lake.jpg"))
+    , m_picture(loadScaledPicture(QStringLiteral(":/pictures/lake.jpg")))
 {
     setFixedSize(Twips::toPixels(5970), Twips::toPixels(4470));
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();

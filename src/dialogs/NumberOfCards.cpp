@@ -4,8 +4,10 @@
 #include "platform/Format.h"
 #include "platform/DialogWindowHints.h"
 #include "platform/Twips.h"
+#include "platform/WindowStates.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -39,6 +41,7 @@ NumberOfCards::NumberOfCards(QWidget *parent)
     setWindowIcon(QIcon());
     setFont(dialogFont());
     setFixedSize(Twips::toPixels(6270), Twips::toPixels(2295));
+    keepWindowStatesInStep(*this);
 
     // The controls are created in their tab order.
     Frame1 = new QGroupBox(tr("Cards"), this);
@@ -81,6 +84,18 @@ NumberOfCards::NumberOfCards(QWidget *parent)
     cmd_Cancel->setObjectName(QStringLiteral("cmd_Cancel"));
     cmd_Cancel->setGeometry(Twips::toPixelRect(4770, 705, 1215, 375));
     connect(cmd_Cancel, &QPushButton::clicked, this, &NumberOfCards::cmd_Cancel_Click);
+    fitOddsTexts();
+}
+
+void NumberOfCards::fitOddsTexts()
+{
+    // A face wider than the dialog font's needs more lines for Label1: it
+    // grows downwards, and lbl_Odds keeps directly below it, so that no word
+    // is cut off whatever fonts the desktop has.
+    const QRect label = Twips::toPixelRect(2250, 435, 1815, 645);
+    Label1->resize(label.width(), qMax(label.height(), Label1->heightForWidth(label.width())));
+    const QRect odds = Twips::toPixelRect(2250, 1335, 1815, 270);
+    lbl_Odds->move(odds.left(), qMax(odds.top(), Label1->geometry().bottom() + 1));
 }
 
 quint8 NumberOfCards::Value() const
@@ -124,10 +139,20 @@ void NumberOfCards::hideEvent(QHideEvent *event)
 void NumberOfCards::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
+    // The dialog's own font is set before its labels exist.
+    if (event->type() == QEvent::FontChange && lbl_Odds)
+        fitOddsTexts();
     // Some window managers minimise a dialog that asks for no minimise
-    // button, taking its main window along; it comes back at once.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        setWindowState(windowState() & ~Qt::WindowMinimized);
+    // button, taking its main window along; it comes back at once. Wayland
+    // gives a program no way to bring a minimised window back (Qt's own
+    // title bars there have a minimise button whatever the dialog asks):
+    // the dialog is cancelled, so that it no longer blocks the main window.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            reject();
+        else
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
 }
 
 void NumberOfCards::Form_Activate()

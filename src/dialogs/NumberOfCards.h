@@ -39,6 +39,7 @@ protected:
 
 private:
     void Form_Activate();
+    void fitOddsTexts();
     void opt_Count_Click(qint16 Index);
     void cmd_OK_Click();
     void cmd_Cancel_Click();
@@ -46,8 +47,8 @@ private:
     QGroupBox *Frame1;
     // Indexed by the number of cards each button offers.
     std::map<int, QRadioButton *> opt_Count;
-    QLabel *Label1;
-    QLabel *lbl_Odds;
+    QLabel *Label1 = nullptr;
+    QLabel *lbl_Odds = nullptr;
     QPushButton *cmd_OK;
     QPushButton *cmd_Cancel;
 

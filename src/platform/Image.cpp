@@ -17,8 +17,11 @@ QPixmap Image::Picture() const
 void Image::SetPicture(const QPixmap &picture)
 {
     setPixmap(picture);
-    m_width = Twips::fromPixels(picture.width());
-    m_height = Twips::fromPixels(picture.height());
+    // In units: a picture painted at twice the size for a sharper screen
+    // takes the same place.
+    const QSizeF size = picture.deviceIndependentSize();
+    m_width = Twips::fromPixels(qRound(size.width()));
+    m_height = Twips::fromPixels(qRound(size.height()));
     applyGeometry();
 }
 

@@ -80,6 +80,7 @@ private slots:
     void countAboveFiveSelectsNothing_data();
     void countAboveFiveSelectsNothing();
     void windowHasCaptionOnlyAndFixedSize();
+    void textsFitTheirLabels_data();
     void textsFitTheirLabels();
     void tabOrder();
 };
@@ -268,11 +269,33 @@ void NumberOfCardsTest::windowHasCaptionOnlyAndFixedSize()
     QCOMPARE(dialog.maximumSize(), QSize(418, 153));
 }
 
+void NumberOfCardsTest::textsFitTheirLabels_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("the dialog's font") << QString() << 8.0;
+    QTest::newRow("a wider face") << QStringLiteral("DejaVu Sans") << 8.0;
+    QTest::newRow("a wider face, larger") << QStringLiteral("DejaVu Sans") << 9.0;
+}
+
 void NumberOfCardsTest::textsFitTheirLabels()
 {
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
     NumberOfCards dialog;
+    if (!family.isEmpty()) {
+        QFont font = dialog.font();
+        font.setFamilies({family});
+        font.setPointSizeF(points);
+        dialog.setFont(font);
+    }
     const auto *label = dialog.findChild<QLabel *>(QStringLiteral("Label1"));
+    const auto *odds = dialog.findChild<QLabel *>(QStringLiteral("lbl_Odds"));
     QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    // The odds stay below the question, and both inside the dialog.
+    QVERIFY(odds->y() > label->geometry().bottom());
+    QVERIFY(dialog.rect().contains(odds->geometry()));
+    QCOMPARE(label->geometry().topLeft(), QPoint(150, 29));
     for (int index = 2; index <= 5; ++index) {
         QRadioButton *button = option(dialog, index);
         QVERIFY(button->sizeHint().width() <= button->width());

@@ -125,6 +125,17 @@ QRect Desktop::screenGeometry()
     return QGuiApplication::primaryScreen()->geometry();
 }
 
+void Desktop::stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 RunningProgram::RunningProgram(const QStringList &arguments)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);

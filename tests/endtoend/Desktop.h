@@ -37,6 +37,10 @@ void key(const QString &keys);
 void typeText(const QString &text);
 
 QImage grabScreen();
+
+// Ends a helper process the test started (a sound server, a compositor):
+// asked to end first, killed when it does not.
+void stop(QProcess &process);
 // One pixel of the screen, read quickly enough to time what it shows.
 QRgb pixelAt(QPoint screenPoint);
 QRect screenGeometry();

@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "SoundServer.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -154,6 +155,7 @@ private slots:
     void theRevealLastsThreeQuartersOfASecond();
     void numberOfCardsTitleBar();
     void aHeldDigitKeyIsOneGuess();
+    void everyHitSoundsThroughTheSoundServer();
 };
 
 void EndToEndTest::startsWithAnUntitledDocumentAndTwoCards()
@@ -491,6 +493,35 @@ void EndToEndTest::aHeldDigitKeyIsOneGuess()
     Desktop::xdotool({QStringLiteral("keyup"), QStringLiteral("1")});
     QTest::qWait(300);
     QCOMPARE(savedGuesses(program, dir.filePath(QStringLiteral("held.zelv"))), 1);
+}
+
+
+void EndToEndTest::everyHitSoundsThroughTheSoundServer()
+{
+    SoundServer sound;
+    if (const QString failure = sound.start(); !failure.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no sound server: ") + failure));
+    RunningProgram program;
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    const TableView start = TableView::look(window);
+    QCOMPARE(start.cards.size(), 2);
+
+    // Clicks a second apart, so that each hit's sound has ended and the
+    // reveal is over before the next click; on until both kinds were seen.
+    QVector<qint64> hitClicks;
+    QVector<qint64> missClicks;
+    for (int turn = 0; turn < 40 && (hitClicks.size() < 4 || missClicks.size() < 4); ++turn) {
+        const qint64 clickedAt = sound.recordedSamples();
+        clickCard(start, turn % 2);
+        QTest::qWait(150);
+        (TableView::look(window).showsTarget(turn % 2) ? hitClicks : missClicks).append(clickedAt);
+        QTest::qWait(1050);
+    }
+    QVERIFY(hitClicks.size() >= 4 && missClicks.size() >= 4);
+
+    const QString mismatch = sound.mismatchWith(hitClicks);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(EndToEndTest)

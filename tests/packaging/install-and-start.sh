@@ -15,6 +15,12 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 package=$(ls "$work"/package/*.deb)
 echo "package: $(basename "$package")"
 dpkg-deb --info "$package" | grep -E '^ (Package|Version|Section|Maintainer|Depends|Recommends):'
+# A hit sounds through the sound server, with the theme's bell.
+dpkg-deb --field "$package" Depends | grep -q 'libcanberra0' || fail "the package does not depend on libcanberra0"
+for recommended in libcanberra-pulse sound-theme-freedesktop; do
+    dpkg-deb --field "$package" Recommends | grep -qw "$recommended" \
+        || fail "the package does not recommend $recommended"
+done
 
 # Errors and warnings fail; informational tags are listed in the README. A
 # sanitizer build is for testing, not for shipping: lintian only reports.

@@ -10,49 +10,88 @@ set -uo pipefail
 work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
-stop() {
+stop_desktop() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    wm_pid=
+    xvfb_pid=
+}
+stop() {
+    stop_desktop
     rm -rf "$work"
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display itself and writes its number to the pipe. Two
-# servers starting at the same moment can pick the same one, so desktops
-# start one at a time.
+# Desktops start one at a time, so that two of them never try the same
+# display at once.
 exec 9>"${TMPDIR:-/tmp}/on-desktop.lock"
 flock 9
-mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${SCREEN_SIZE:-1280x1024x24}" \
-    3>"$work/display" 2>"$work/xvfb.log" 9>&- &
-xvfb_pid=$!
-if ! read -r -t 20 number <"$work/display"; then
-    echo "on-desktop: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$number"
+
+# Starts Xvfb and openbox on it; returns non-zero, with the reason on
+# standard error, when either does not come up.
+start_desktop() {
+    # A display number that nothing else uses: no lock file, no socket. The
+    # server then writes its lock file, which other programs that pick a
+    # free display (xvfb-run -a) respect; -displayfd writes none. Numbers
+    # from a random start keep clear of the low ones that others pick.
+    local number
+    for number in $(shuf -i 200-999); do
+        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+    done
+    # -noreset: the server would reset when its first client (the check
+    # below) leaves, and turn openbox away while it does.
+    Xvfb ":$number" -noreset -nolisten tcp -screen 0 "${SCREEN_SIZE:-1280x1024x24}" \
+        >"$work/xvfb.log" 2>&1 9>&- &
+    xvfb_pid=$!
+    export DISPLAY=":$number"
+    for _ in $(seq 300); do
+        xdpyinfo >/dev/null 2>&1 && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    # Another server may have taken the number in the meantime: ours then
+    # ended, or the lock file names another.
+    if ! kill -0 "$xvfb_pid" 2>/dev/null \
+        || [ "$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null)" != "$xvfb_pid" ]; then
+        echo "on-desktop: Xvfb did not start on $DISPLAY:" >&2
+        cat "$work/xvfb.log" >&2
+        return 1
+    fi
+
+    # openbox's own files (sessions, caches) go to the throw-away folder.
+    XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox --sm-disable \
+        >"$work/openbox.log" 2>&1 9>&- &
+    wm_pid=$!
+    # Managing the screen means the window manager answers to wmctrl. A busy
+    # machine can take a while; a window manager that ended will not.
+    for _ in $(seq 300); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    wmctrl -m >/dev/null 2>&1 && return 0
+    echo "on-desktop: openbox did not take the screen $DISPLAY:" >&2
+    cat "$work/openbox.log" >&2
+    return 1
+}
+
 # Programs on the desktop keep their runtime files apart from the machine's.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR="$work/runtime"
 fi
+# Whatever the caller's X authority file says belongs to another server.
+unset XAUTHORITY
 
-# openbox's own files (sessions, caches) go to the throw-away folder.
-XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 9>&- &
-wm_pid=$!
-# Managing the screen means the window manager answers to wmctrl.
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.1
+# A desktop that does not come up is replaced by a new one, on whatever
+# display is free then.
+for attempt in 1 2 3; do
+    start_desktop && break
+    stop_desktop
+    [ "$attempt" -lt 3 ] || exit 1
+    echo "on-desktop: trying again" >&2
 done
-if ! wmctrl -m >/dev/null 2>&1; then
-    echo "on-desktop: openbox did not take the screen:" >&2
-    cat "$work/openbox.log" >&2
-    exit 1
-fi
 flock -u 9
 exec 9>&-
 

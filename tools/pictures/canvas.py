@@ -81,8 +81,10 @@ class Canvas:
 
         self.paint(paint_one, (cx - reach, cy - reach * squash, cx + reach, cy + reach * squash))
 
-    def image(self):
+    def images(self, scales):
+        """The picture once for each scale, a multiple of its size."""
         big = Image.new("RGB", (self.columns, self.rows))
         big.putdata([tuple(int(clamp(c, 0, 255) + 0.5) for c in pixel)
                      for pixel in self.pixels])
-        return big.resize((self.width, self.height), Image.LANCZOS)
+        return [big.resize((round(self.width * scale), round(self.height * scale)), Image.LANCZOS)
+                for scale in scales]

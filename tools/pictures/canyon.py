@@ -327,14 +327,15 @@ class Canyon:
             return scaled(old, (1.0 - 0.35 * d * d) * (0.96 + 0.08 * self.fine(x * 3, y * 3)))
         self.canvas.paint(colour)
 
-    def paint(self):
+    def paint(self, scales):
         for layer in (self.sky, self.cloud, self.far_walls, self.left_wall, self.cliff,
                       self.floor, self.water, self.cascade, self.banks, self.vegetation,
                       self.foreground, self.finish):
             layer()
-        return self.canvas.image()
+        return self.canvas.images(scales)
 
 
-def paint():
-    """The photograph as a 129 x 200 RGB image, without the card's border."""
-    return Canyon().paint()
+def paint(scales=(1,)):
+    """The photograph as RGB images of 129 x 200 times each scale, without
+    the card's border."""
+    return Canyon().paint(scales)

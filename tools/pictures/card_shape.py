@@ -17,9 +17,10 @@ def _folded(x, y):
     return min(x, WIDTH - x), min(y, HEIGHT - y)
 
 
-def is_outside(column, row):
-    """True for the pixels cut away by the curved corners."""
-    x, y = _folded(column + 0.5, row + 0.5)
+def is_outside(column, row, scale=1):
+    """True for the pixels cut away by the curved corners, on the card
+    painted at the given multiple of its size."""
+    x, y = _folded((column + 0.5) / scale, (row + 0.5) / scale)
     if x >= CORNER_RX or y >= CORNER_RY:
         return False
     dx = (CORNER_RX - x) / CORNER_RX
@@ -39,12 +40,26 @@ def depth(x, y):
     return min(radius * (1.0 - math.hypot(dx, dy)), x, y)
 
 
-def border_cover(column, row, width):
+def border_cover(column, row, width, scale=1):
     """How much of a pixel a border of the given width along the outline
-    covers, from 0 to 1, so that its inner edge can be smoothed."""
-    return min(max(width + 0.5 - depth(column + 0.5, row + 0.5), 0.0), 1.0)
+    covers, from 0 to 1, so that its inner edge can be smoothed over one
+    pixel of the card painted at the given multiple of its size."""
+    inside = depth((column + 0.5) / scale, (row + 0.5) / scale)
+    return min(max((width + 0.5 / scale - inside) * scale, 0.0), 1.0)
 
 
-def outside_pixels():
-    return [(column, row) for row in range(HEIGHT) for column in range(WIDTH)
-            if is_outside(column, row)]
+def outside_pixels(scale=1):
+    return [(column, row) for row in range(HEIGHT * scale) for column in range(WIDTH * scale)
+            if is_outside(column, row, scale)]
+
+
+def sharp_card(scale, colour_at):
+    """The card at an integral multiple of its size as an RGBA image: the
+    colour of every pixel inside the outline, fully transparent outside."""
+    from PIL import Image
+    width, height = WIDTH * scale, HEIGHT * scale
+    image = Image.new("RGBA", (width, height))
+    image.putdata([(0, 0, 0, 0) if is_outside(column, row, scale)
+                   else tuple(round(c) for c in colour_at(column, row)) + (255,)
+                   for row in range(height) for column in range(width)])
+    return image

@@ -206,13 +206,13 @@ class Lake:
             return scaled(old, (1.0 - 0.5 * d * d) * (0.97 + 0.06 * self.fine(x * 3, y * 3)))
         self.canvas.paint(colour)
 
-    def paint(self):
+    def paint(self, scales):
         for layer in (self.sky, self.far_ridge, self.cliffs, self.water, self.shore,
                       self.shrubs, self.finish):
             layer()
-        return self.canvas.image()
+        return self.canvas.images(scales)
 
 
-def paint():
-    """The photograph as a 400 x 300 RGB image."""
-    return Lake().paint()
+def paint(scales=(1,)):
+    """The photograph as RGB images of 400 x 300 times each scale."""
+    return Lake().paint(scales)

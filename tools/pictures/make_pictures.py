@@ -32,6 +32,13 @@ ICO_SIZES = (16, 32)
 CRISP_SIZES = (22, 24)
 SMOOTH_SIZES = (48, 64, 128, 256)
 
+# The sharper versions for screens with more pixels than one per unit: the
+# cards at twice their size (at one and a half, 129 pixels come to no whole
+# number), the About box's photograph at one and a half and twice. Qt picks
+# them by the names "name@1.5x" and "name@2x".
+CARD_SCALES = (2,)
+PHOTO_SCALES = (1.5, 2)
+
 
 def make_icon(path):
     ico.write(path, [(32,) + eye_icon.paint(32, eye_icon.LARGE),
@@ -64,13 +71,24 @@ def make_desktop_icons(ico_path):
         file.write(eye_svg.svg(eye_icon.LARGE))
 
 
+def scaled_path(path, scale, extension):
+    """Where the picture painted at a scale goes: "name@2x.png" beside
+    "name.gif"."""
+    return "%s@%gx.%s" % (os.path.splitext(path)[0], scale, extension)
+
+
 def make_card(path, painter):
-    palette, indices, transparent = painter.paint()
+    palette, indices, transparent, sharp = painter.paint(CARD_SCALES)
     gif.write(path, card_shape.WIDTH, card_shape.HEIGHT, palette, indices, transparent)
+    for scale, image in zip(CARD_SCALES, sharp):
+        image.save(scaled_path(path, scale, "png"), "PNG", optimize=True)
 
 
 def make_lake(path):
-    lake.paint().save(path, "JPEG", quality=90, progressive=False)
+    photos = lake.paint((1,) + PHOTO_SCALES)
+    for scale, photo in zip((None,) + PHOTO_SCALES, photos):
+        photo.save(scaled_path(path, scale, "jpg") if scale else path,
+                   "JPEG", quality=90, progressive=False)
 
 
 def main():

@@ -4,6 +4,7 @@ bright-green ring in the middle, in 16 colours."""
 import math
 
 import card_shape
+from canvas import mix
 
 TRANSPARENT = (0, 0, 255)
 WHITE = (255, 255, 255)
@@ -32,19 +33,27 @@ def _palette():
     return colours + [TRANSPARENT]
 
 
-def _ring_cover(column, row):
+def _ring_cover(column, row, scale=1):
     inside = 0
     for sy in range(SUBSAMPLES):
         for sx in range(SUBSAMPLES):
-            x = column + (sx + 0.5) / SUBSAMPLES - RING_CENTRE[0]
-            y = row + (sy + 0.5) / SUBSAMPLES - RING_CENTRE[1]
+            x = (column + (sx + 0.5) / SUBSAMPLES) / scale - RING_CENTRE[0]
+            y = (row + (sy + 0.5) / SUBSAMPLES) / scale - RING_CENTRE[1]
             if RING_INNER_RADIUS <= math.hypot(x, y) <= RING_OUTER_RADIUS:
                 inside += 1
     return inside / SUBSAMPLES ** 2
 
 
-def paint():
-    """Returns (palette, indices, transparent index)."""
+def _sharp_colour(column, row, scale):
+    """White, the ring's green and the border, mixed in full colour."""
+    ring = mix(WHITE, GREEN, _ring_cover(column, row, scale))
+    return mix(ring, BORDER, card_shape.border_cover(column, row, BORDER_WIDTH, scale))
+
+
+def paint(sharp_scales=()):
+    """Returns (palette, indices, transparent index) of the card in 16
+    colours, and an RGBA image of it in full colour for each of the sharper
+    scales."""
     palette = _palette()
     white, first_grey, first_green = 0, 1, 1 + GREY_STEPS
     indices = []
@@ -61,4 +70,7 @@ def paint():
                 indices.append(first_green + GREEN_STEPS - green)
             else:
                 indices.append(white)
-    return palette, indices, len(palette) - 1
+    sharp = [card_shape.sharp_card(scale, lambda column, row, scale=scale:
+                                   _sharp_colour(column, row, scale))
+             for scale in sharp_scales]
+    return palette, indices, len(palette) - 1, sharp
