@@ -39,6 +39,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$work/runtime"
 fi
 
+# Nor does anything run here keep data in the machine's home folder.
+export XDG_DATA_HOME="$work/data"
+
 # openbox's own files (sessions, caches) go to the throw-away folder.
 XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 9>&- &
 wm_pid=$!
