@@ -26,11 +26,13 @@ void Frame::offerLostGuesses()
             break;
         const QDateTime closed = QDateTime::fromMSecsSinceEpoch(one.lastGuessTime).toLocalTime();
         const QLocale locale;
-        const QString question = tr("Zelvano closed on %1 at %2 before %n guesses were saved (%3).",
-            nullptr, int(one.guesses.size()))
-                                     .arg(locale.toString(closed.date(), tr("d MMMM yyyy")),
-                                         locale.toString(closed.time(), tr("HH:mm")),
-                                         QDir::toNativeSeparators(one.documentName));
+        const qsizetype count = one.guesses.size();
+        const QString question
+            = (count == 1 ? tr("Zelvano closed on %1 at %2 before %3 guess was saved (%4).")
+                          : tr("Zelvano closed on %1 at %2 before %3 guesses were saved (%4)."))
+                  .arg(locale.toString(closed.date(), tr("d MMMM yyyy")),
+                      locale.toString(closed.time(), tr("HH:mm")), locale.toString(count),
+                      QDir::toNativeSeparators(one.documentName));
         switch (MsgBox(question, MsgBoxButtons::RestoreLaterDiscard, MsgBoxIcon::Question)) {
         case MsgBoxResult::Restore:
             restoreLost(one);
@@ -49,10 +51,13 @@ void Frame::offerLostGuesses()
 
 bool Frame::confirmDiscard(const LostGuesses &lost)
 {
-    const QString question
-        = tr("Discard the %n unsaved guesses? They will not be offered again; the history of play "
-             "keeps them, marked as discarded.",
-            nullptr, int(lost.guesses.size()));
+    const qsizetype count = lost.guesses.size();
+    const QString question = (count == 1
+            ? tr("Discard the %1 unsaved guess? It will not be offered again; the history "
+                 "of play keeps it, marked as discarded.")
+            : tr("Discard the %1 unsaved guesses? They will not be offered again; the "
+                 "history of play keeps them, marked as discarded."))
+                                 .arg(QLocale().toString(count));
     return MsgBox(question, MsgBoxButtons::YesNo, MsgBoxIcon::Question) == MsgBoxResult::Yes;
 }
 
