@@ -145,6 +145,9 @@ void History::openDatabase()
         throw HistoryFailure {
             HistoryFailure::Kind::CannotWrite, tr("Its journal cannot be kept beside it.")};
     run(m_database, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Folding the journal into the database waits for the disk; it is left
+    // to foldJournal(), between clicks, instead of one click in a thousand.
+    run(m_database, QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
 
     m_insertGuess = std::make_unique<QSqlQuery>(m_database);
     if (!m_insertGuess->prepare(QStringLiteral(
@@ -264,6 +267,11 @@ void History::addGuess(qint64 time, const Guess &guess, qint64 document)
     insert.bindValue(6, document);
     if (!insert.exec())
         throw failureOf(insert.lastError());
+}
+
+void History::foldJournal()
+{
+    run(m_database, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
 }
 
 void History::markSaved(qint64 document)

@@ -70,6 +70,9 @@ public:
     // The document's unsaved guesses are now in its file, or given up.
     void markSaved(qint64 document);
     void markDiscarded(qint64 document);
+    // Writes the guesses kept in the journal into the database, so that the
+    // journal stays small; the last program to close the history does so too.
+    void foldJournal();
 
     // The unsaved guesses of runs that have ended, each run's documents in
     // the order they were played. Their runs stay claimed by this one, so

@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
+#include <QTimer>
 
 PlayRecorder::PlayRecorder(std::unique_ptr<History> history, Play &play,
     std::function<Document *()> currentDocument, QObject *parent)
@@ -81,28 +81,13 @@ void PlayRecorder::record(const Guess &guess)
 
 void PlayRecorder::write(qint64 time, const Guess &guess)
 {
-    const auto step = [&] { m_history->addGuess(time, guess, currentDocumentId()); };
-    try {
-        step();
-        return;
-    } catch (const HistoryFailure &failure) {
-        if (failure.kind != HistoryFailure::Kind::CannotRead) {
-            stopKeeping(failure);
-            return;
-        }
+    // The journal is folded in after the click, never inside it.
+    if (++m_writtenSinceFold == GuessesPerFold) {
+        m_writtenSinceFold = 0;
+        QTimer::singleShot(
+            0, this, [this] { withHistory([](History &history) { history.foldJournal(); }); });
     }
-    // The file was damaged while in use: it goes aside, and the guess goes
-    // into a new history.
-    auto fresh = std::make_unique<History>(QFileInfo(m_history->fileName()).path());
-    m_history = std::move(fresh);
-    m_document = nullptr;
-    try {
-        m_history->open();
-        step();
-        tellMovedAside();
-    } catch (const HistoryFailure &failure) {
-        stopKeeping(failure);
-    }
+    withHistory([&](History &history) { history.addGuess(time, guess, currentDocumentId()); });
 }
 
 void PlayRecorder::documentSaved()

@@ -35,7 +35,8 @@ public:
     // The user let the current document go: its guesses are saved, or they
     // are given up.
     void documentClosed();
-    // The current document's number in the history, which gives it one.
+    // The current document's number in the history, which gives it one;
+    // for steps run through withHistory(), as it may fail like them.
     qint64 currentDocumentId();
 
 private:
@@ -56,4 +57,6 @@ private:
     QVector<PendingGuess> m_pending; // made before the history was open
     QPointer<Document> m_document; // the document m_documentId stands for
     qint64 m_documentId = 0;
+    static constexpr int GuessesPerFold = 500;
+    int m_writtenSinceFold = 0;
 };
