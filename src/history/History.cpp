@@ -195,18 +195,19 @@ void History::createTables()
 {
     // Small rows: a guess keeps its run and document as numbers into the
     // side tables. Only unsaved guesses are indexed, for the search at
-    // start-up and for marking them.
+    // start-up and for marking them. Another program starting at the same
+    // moment may be making them too: whichever comes second finds them made.
     const char *const statements[] = {
-        "BEGIN",
-        "CREATE TABLE runs (id INTEGER PRIMARY KEY, started INTEGER NOT NULL, "
+        "BEGIN IMMEDIATE",
+        "CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY, started INTEGER NOT NULL, "
         "pid INTEGER NOT NULL)",
-        "CREATE TABLE documents (id INTEGER PRIMARY KEY, run INTEGER NOT NULL, "
+        "CREATE TABLE IF NOT EXISTS documents (id INTEGER PRIMARY KEY, run INTEGER NOT NULL, "
         "name TEXT NOT NULL, device INTEGER, inode INTEGER, size INTEGER, modified_ns INTEGER)",
-        "CREATE TABLE guesses (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
+        "CREATE TABLE IF NOT EXISTS guesses (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
         "cards INTEGER NOT NULL, guess INTEGER NOT NULL, target INTEGER NOT NULL, "
         "sitting INTEGER, run INTEGER NOT NULL, document INTEGER NOT NULL, "
         "state INTEGER NOT NULL DEFAULT 0)",
-        "CREATE INDEX unsaved_guesses ON guesses (document) WHERE state = 0",
+        "CREATE INDEX IF NOT EXISTS unsaved_guesses ON guesses (document) WHERE state = 0",
     };
     for (const char *statement : statements)
         run(m_database, QLatin1String(statement));
