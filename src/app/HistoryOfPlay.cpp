@@ -66,14 +66,15 @@ void Frame::restoreLost(const LostGuesses &lost)
     if (!okToCloseDocument())
         return; // offered again at the next start
     const QString name = QDir::toNativeSeparators(lost.documentName);
+    const std::optional<FileIdentity> fileNow = FileIdentity::ofFile(lost.documentName);
     QString why;
     if (!lost.file)
         why = tr("%1 was never saved, so its guesses come back in a new untitled document.")
                   .arg(name);
-    else if (!FileIdentity::ofFile(lost.documentName))
+    else if (!fileNow)
         why = tr("%1 no longer exists, so the guesses come back in a new untitled document.")
                   .arg(name);
-    else if (*FileIdentity::ofFile(lost.documentName) != *lost.file)
+    else if (*fileNow != *lost.file)
         why = tr("%1 was changed since, so the guesses come back in a new untitled document and "
                  "the file stays as it is.")
                   .arg(name);
