@@ -1,3 +1,4 @@
+#include "SessionManager.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 // not saved; restored and saved, they give the file an uninterrupted save
 // would have written. Each run has an X server of its own, so that one can
 // be killed too. ZELVANO_KILL_REPEATS sets how often each way is tried.
+// A logout through a session manager of the test's own ends it too.
 namespace {
 
 enum class Ending { Kill, Terminate, HangUp, XServerDies };
@@ -62,10 +64,14 @@ private:
 class Program
 {
 public:
-    Program(const XServer &server, const QString &dataHome, const QStringList &arguments = {})
+    Program(const XServer &server, const QString &dataHome, const QStringList &arguments = {},
+        const QString &sessionManager = {})
         : m_display(server.display())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("SESSION_MANAGER"));
+        if (!sessionManager.isEmpty())
+            environment.insert(QStringLiteral("SESSION_MANAGER"), sessionManager);
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -114,6 +120,7 @@ public:
     void keys(const QStringList &keys) { xdotool(QStringList {"key", "--delay", "40"} + keys); }
     void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
     bool waitForExit() { return m_process.waitForFinished(10000); }
+    bool hasEnded() const { return m_process.state() == QProcess::NotRunning; }
     bool exitedNormally() const
     {
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
@@ -159,6 +166,8 @@ class LostGuessesTest : public QObject
 private slots:
     void anEndedProgramsGuessesComeBack_data();
     void anEndedProgramsGuessesComeBack();
+    void aLogout_data();
+    void aLogout();
 };
 
 void LostGuessesTest::anEndedProgramsGuessesComeBack_data()
@@ -239,6 +248,44 @@ void LostGuessesTest::anEndedProgramsGuessesComeBack()
         next.signal(SIGTERM);
         QVERIFY(next.waitForExit());
     }
+}
+
+void LostGuessesTest::aLogout_data()
+{
+    QTest::addColumn<bool>("interaction");
+    QTest::newRow("that allows no questions: nothing is asked, nothing lost") << false;
+    QTest::newRow("that allows questions: the save question, answered No") << true;
+}
+
+void LostGuessesTest::aLogout()
+{
+    QFETCH(bool, interaction);
+    QTemporaryDir dir;
+    const QString dataHome = dir.filePath(QStringLiteral("data"));
+    SessionManager manager;
+    QVERIFY(!manager.address().isEmpty());
+    XServer server;
+    Program program(server, dataHome, {}, manager.address());
+    QVERIFY(program.focusWindow(QStringLiteral("My Statistics1 - Zelvano")));
+    QTRY_VERIFY_WITH_TIMEOUT(manager.hasClient(), 5000);
+    program.keys({"1", "2", "1"});
+    int unsaved = 0;
+    QTRY_COMPARE_WITH_TIMEOUT((unsavedLines(dataHome, &unsaved), unsaved), 3, 5000);
+
+    manager.saveYourself(interaction);
+    if (interaction) {
+        QVERIFY(program.focusWindow(QStringLiteral("^Zelvano$"))); // the save question
+        program.keys({"alt+n"});
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(manager.savedItself(), 5000);
+    QCOMPARE(manager.interactionRequests(), interaction ? 1 : 0);
+    manager.die();
+    QTRY_VERIFY_WITH_TIMEOUT(program.hasEnded(), 10000);
+
+    // Without questions the guesses wait for the next start; answered No,
+    // they are given up and offered no more.
+    unsavedLines(dataHome, &unsaved);
+    QCOMPARE(unsaved, interaction ? 0 : 3);
 }
 
 QTEST_GUILESS_MAIN(LostGuessesTest)
