@@ -27,22 +27,14 @@ class XServer
 public:
     XServer()
     {
-        // The server picks a free display itself and says which, once it is
-        // ready for clients.
-        m_process.start(QStringLiteral("sh"),
-            {"-c",
-                "exec Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 "
-                "3>&1 1>/dev/null 2>/dev/null"});
-        QElapsedTimer timer;
-        timer.start();
-        while (m_process.waitForReadyRead(100) || timer.elapsed() < 10000) {
-            const QByteArray number = m_process.readAll().trimmed();
-            if (!number.isEmpty()) {
-                m_display = QStringLiteral(":") + QString::fromLatin1(number);
-                return;
+        // Other X servers on the machine come and go; one that cannot be
+        // reached is replaced.
+        for (int attempt = 0; attempt < 3 && m_display.isEmpty(); ++attempt) {
+            start();
+            if (!m_display.isEmpty() && !reachable()) {
+                kill();
+                m_display.clear();
             }
-            if (m_process.state() == QProcess::NotRunning)
-                return;
         }
     }
     ~XServer() { kill(); }
@@ -56,6 +48,40 @@ public:
     QString display() const { return m_display; }
 
 private:
+    void start()
+    {
+        // A display far above those that servers picking the first free one
+        // take; one in use makes this server end at once.
+        for (int tries = 0; tries < 20; ++tries) {
+            const int number = 300 + int(QRandomGenerator::global()->bounded(600));
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                continue;
+            m_process.start(QStringLiteral("Xvfb"),
+                {QStringLiteral(":%1").arg(number), "-nolisten", "tcp", "-screen", "0",
+                    "1024x768x24"});
+            m_process.waitForStarted(5000);
+            QElapsedTimer timer;
+            timer.start();
+            while (m_process.state() == QProcess::Running && timer.elapsed() < 10000) {
+                if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+                    m_display = QStringLiteral(":%1").arg(number);
+                    return;
+                }
+                QTest::qWait(20);
+            }
+            kill();
+        }
+    }
+    bool reachable() const
+    {
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display);
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
+        return probe.waitForFinished(5000) && probe.exitCode() == 0;
+    }
+
     QString m_display;
     QProcess m_process;
 };
