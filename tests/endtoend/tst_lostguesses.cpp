@@ -32,17 +32,31 @@ public:
         for (int attempt = 0; attempt < 3 && m_display.isEmpty(); ++attempt) {
             start();
             if (!m_display.isEmpty() && !reachable()) {
-                kill();
+                stop();
                 m_display.clear();
             }
         }
     }
-    ~XServer() { kill(); }
+    ~XServer() { stop(); }
+    // Ends the server as a desktop ends, leaving nothing behind.
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                kill();
+        }
+    }
+    // Ends it on the spot, as a crash does; its lock and socket go too.
     void kill()
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
             m_process.waitForFinished(5000);
+        }
+        if (!m_display.isEmpty()) {
+            QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(m_display.mid(1)));
+            QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(m_display.mid(1)));
         }
     }
     QString display() const { return m_display; }
@@ -51,13 +65,15 @@ private:
     void start()
     {
         // A display far above those that servers picking the first free one
-        // take; one in use makes this server end at once.
+        // take; one in use makes this server end at once. Without -noreset
+        // the server starts over whenever its last client leaves, as each
+        // xdotool call does, and turns clients away meanwhile.
         for (int tries = 0; tries < 20; ++tries) {
             const int number = 300 + int(QRandomGenerator::global()->bounded(600));
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
                 continue;
             m_process.start(QStringLiteral("Xvfb"),
-                {QStringLiteral(":%1").arg(number), "-nolisten", "tcp", "-screen", "0",
+                {QStringLiteral(":%1").arg(number), "-noreset", "-nolisten", "tcp", "-screen", "0",
                     "1024x768x24"});
             m_process.waitForStarted(5000);
             QElapsedTimer timer;
@@ -69,7 +85,7 @@ private:
                 }
                 QTest::qWait(20);
             }
-            kill();
+            stop();
         }
     }
     bool reachable() const
