@@ -4,7 +4,11 @@
 // which runs the whole turn up to the score display's Change handler. The
 // reference is the least a click that updates a status bar can take: a
 // label whose click writes a number into a status bar label. Goal: at most
-// 1 ms at the 99th percentile.
+// 1 ms at the 99th percentile. The same clicks are timed again with the
+// history of play kept, in a history that already holds 1 000 000 guesses;
+// goal then: at most 0.2 ms at the 99th percentile.
+
+#include "BigHistory.h"
 
 #include "app/Frame.h"
 #include "document/Document.h"
@@ -30,6 +34,8 @@ namespace {
 
 constexpr int Clicks = 1000;
 constexpr double GoalMilliseconds = 1.0;
+constexpr double GoalWithHistoryMilliseconds = 0.2;
+constexpr int HistoryRows = 1'000'000;
 
 class SilentBeeper : public Beeper
 {
@@ -100,12 +106,25 @@ int main(int argc, char *argv[])
     }
     StatisticsFile::write(path, record);
 
-    Frame frame(std::make_unique<ClockSeededRandom>(), std::make_unique<SilentBeeper>());
-    frame.Form_Load(path);
-    frame.show();
-    QCoreApplication::processEvents();
-    const std::vector<double> program = timeClicks([&](int i) { return frame.Card(1 + i % 2); });
-    const qsizetype records = frame.Document()->guessRecord().Guesses.size();
+    // The nearly full file in a main window, with the history kept in
+    // historyFolder when it is given.
+    const auto clickCards = [&](const QString &historyFolder, qsizetype *records) {
+        Frame frame(std::make_unique<ClockSeededRandom>(), std::make_unique<SilentBeeper>());
+        frame.Form_Load(path);
+        frame.show();
+        if (!historyFolder.isEmpty())
+            frame.keepHistoryIn(historyFolder);
+        QCoreApplication::processEvents();
+        const std::vector<double> times = timeClicks([&](int i) { return frame.Card(1 + i % 2); });
+        *records = frame.Document()->guessRecord().Guesses.size();
+        return times;
+    };
+    qsizetype records = 0;
+    const std::vector<double> program = clickCards(QString(), &records);
+    QTemporaryDir historyFolder;
+    fillHistory(historyFolder.path(), HistoryRows);
+    qsizetype recordsWithHistory = 0;
+    const std::vector<double> withHistory = clickCards(historyFolder.path(), &recordsWithHistory);
 
     QMainWindow window;
     auto *status = new QLabel(QStringLiteral("0"));
@@ -120,10 +139,15 @@ int main(int argc, char *argv[])
     std::printf("A click on a card, %d clicks from %d to %lld records:\n", Clicks,
                 GuessRecord::MaxRecords - Clicks, static_cast<long long>(records));
     printTimes("Zelvano", program);
+    printTimes("Zelvano, history kept", withHistory);
     printTimes("bare click to status bar", reference);
     const double p99 = percentile(program, 99);
     std::printf("%-28s %.1f times the reference at p99; goal p99 at most %.1f ms: %s\n", "ratio",
                 p99 / percentile(reference, 99), GoalMilliseconds,
                 p99 <= GoalMilliseconds ? "met" : "MISSED");
-    return records == GuessRecord::MaxRecords ? 0 : 1;
+    const double historyP99 = percentile(withHistory, 99);
+    std::printf("%-28s history of %d guesses; goal p99 at most %.1f ms: %s\n", "with the history",
+                HistoryRows, GoalWithHistoryMilliseconds,
+                historyP99 <= GoalWithHistoryMilliseconds ? "met" : "MISSED");
+    return records == GuessRecord::MaxRecords && recordsWithHistory == GuessRecord::MaxRecords ? 0 : 1;
 }

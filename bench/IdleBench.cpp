@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int FromMilliseconds = 1000;
 constexpr int ToMilliseconds = 6000;
+std::string dataHome; // a throw-away folder for Zelvano's history of play
 
 struct ThreadSample
 {
@@ -97,7 +99,8 @@ void measure(const char *label, const char *program, int clicks)
                                  {"ZELVANO_PROBE_CLICKS", std::to_string(clicks)},
                                  {"ZELVANO_PROBE_IDLE", std::to_string(FromMilliseconds) + ' '
                                                             + std::to_string(ToMilliseconds)},
-                                 {"QT_QPA_PLATFORM", "xcb"}});
+                                 {"QT_QPA_PLATFORM", "xcb"},
+                                 {"XDG_DATA_HOME", dataHome}});
     const std::optional<std::string> line = child.readLine(std::chrono::seconds(30));
     long long painted = 0;
     if (!line || std::sscanf(line->c_str(), "first-paint %lld", &painted) != 1)
@@ -172,10 +175,15 @@ int main()
         std::fprintf(stderr, "idle_bench needs a display: run it through bench/run\n");
         return 1;
     }
+    std::string folder = (std::filesystem::temp_directory_path() / "zelvano-idle-XXXXXX").string();
+    if (!mkdtemp(folder.data()))
+        return 1;
+    dataHome = folder;
     measure("Zelvano after start", ZELVANO_PROGRAM, 0);
     // Hits and misses: a bar filled part of the way, and a reveal that ended
     // before the measurement.
     measure("Zelvano after 6 clicks on card 1", ZELVANO_PROGRAM, 6);
     measure("Reference window", ZELVANO_REFERENCE_PROGRAM, 0);
+    std::filesystem::remove_all(dataHome);
     return 0;
 }

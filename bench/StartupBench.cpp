@@ -3,9 +3,15 @@
 // from process start to the first painted frame of the main window, and the
 // peak resident memory of a run that ends right after that frame. Both
 // programs are watched by the same probe and run in turns. Goal: at most
-// 1.05 times the reference, for each figure.
+// 1.05 times the reference, for each figure. Zelvano starts with a history
+// of play of 1 000 000 guesses, which it opens only after that first frame.
 
+#include "BigHistory.h"
 #include "ChildProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +24,8 @@ namespace {
 
 constexpr int Runs = 41;
 constexpr double Goal = 1.05;
+constexpr int HistoryRows = 1'000'000;
+std::string dataHome; // holds Zelvano's history of play
 
 struct Run
 {
@@ -29,7 +37,8 @@ Run startOnce(const char *program)
 {
     ChildProcess child(program, {{"LD_PRELOAD", ZELVANO_PROBE_LIBRARY},
                                  {"ZELVANO_PROBE", "startup"},
-                                 {"QT_QPA_PLATFORM", "xcb"}});
+                                 {"QT_QPA_PLATFORM", "xcb"},
+                                 {"XDG_DATA_HOME", dataHome}});
     const std::optional<std::string> line = child.readLine(std::chrono::seconds(30));
     long long painted = 0;
     if (!line || std::sscanf(line->c_str(), "first-paint %lld", &painted) != 1)
@@ -54,12 +63,16 @@ void printFigure(const char *what, const char *unit, double program, double refe
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "startup_bench needs a display: run it through bench/run\n");
         return 1;
     }
+    QCoreApplication app(argc, argv);
+    QTemporaryDir data;
+    fillHistory(QDir(data.path()).filePath(QStringLiteral("Zelvano")), HistoryRows);
+    dataHome = data.path().toStdString();
     // The first start of each fills the caches of the system and the X server.
     startOnce(ZELVANO_PROGRAM);
     startOnce(ZELVANO_REFERENCE_PROGRAM);
@@ -75,7 +88,8 @@ int main()
         referencePeaks.push_back(reference.peakKiB);
     }
 
-    std::printf("Start-up: median of %d runs each, in turns with the reference.\n", Runs);
+    std::printf("Start-up with a history of %d guesses: median of %d runs each, in turns with "
+                "the reference.\n", HistoryRows, Runs);
     std::printf("%-34s %9.1f ms to %.1f ms; reference %.1f ms to %.1f ms\n", "range",
                 *std::min_element(programTimes.begin(), programTimes.end()),
                 *std::max_element(programTimes.begin(), programTimes.end()),

@@ -3,8 +3,9 @@
 # Usage: tools/ensure-deps.sh build|test
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-          libxcb1-dev libcanberra-dev pkgconf fonts-liberation fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libsm-dev qt6-tools-dev
+          qt6-l10n-tools qt6-translations-l10n libxcb1-dev libcanberra-dev pkgconf
+          fonts-liberation fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
     packages+=(xvfb xauth xdotool openbox wmctrl imagemagick x11-utils librsvg2-bin
                dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0

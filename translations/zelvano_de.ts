@@ -352,6 +352,77 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <source>Card %1. Press %1 to guess it.</source>
         <translation>Karte %1. Drücken Sie %1, um auf sie zu tippen.</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 was never saved, so its guesses come back in a new untitled document.</source>
+        <translation>%1 wurde nie gespeichert, daher kommen die Tipps in einem neuen, unbenannten Dokument zurück.</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists, so the guesses come back in a new untitled document.</source>
+        <translation>%1 gibt es nicht mehr, daher kommen die Tipps in einem neuen, unbenannten Dokument zurück.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since, so the guesses come back in a new untitled document and the file stays as it is.</source>
+        <translation>%1 wurde seitdem geändert, daher kommen die Tipps in einem neuen, unbenannten Dokument zurück, und die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read, so the guesses come back in a new untitled document.</source>
+        <translation>%1 konnte nicht gelesen werden, daher kommen die Tipps in einem neuen, unbenannten Dokument zurück.</translation>
+    </message>
+    <message>
+        <source>Zelvano closed on %1 at %2 before %3 guess was saved (%4).</source>
+        <translation>Zelvano wurde am %1 um %2 beendet, bevor %3 Tipp gespeichert war (%4).</translation>
+    </message>
+    <message>
+        <source>Zelvano closed on %1 at %2 before %3 guesses were saved (%4).</source>
+        <translation>Zelvano wurde am %1 um %2 beendet, bevor %3 Tipps gespeichert waren (%4).</translation>
+    </message>
+    <message>
+        <source>Discard the %1 unsaved guess? It will not be offered again; the history of play keeps it, marked as discarded.</source>
+        <translation>Den %1 nicht gespeicherten Tipp verwerfen? Er wird nicht wieder angeboten; der Spielverlauf behält ihn, als verworfen markiert.</translation>
+    </message>
+    <message>
+        <source>Discard the %1 unsaved guesses? They will not be offered again; the history of play keeps them, marked as discarded.</source>
+        <translation>Die %1 nicht gespeicherten Tipps verwerfen? Sie werden nicht wieder angeboten; der Spielverlauf behält sie, als verworfen markiert.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>It is not a history of play of this program.</source>
+        <translation>Sie ist kein Spielverlauf dieses Programms.</translation>
+    </message>
+    <message>
+        <source>It was written by another version of this program.</source>
+        <translation>Sie wurde von einer anderen Version dieses Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>Its journal cannot be kept beside it.</source>
+        <translation>Ihr Journal kann nicht neben ihr angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It cannot be read (%1), and it cannot be moved aside: %2</source>
+        <translation>Sie kann nicht gelesen werden (%1) und nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be made.</source>
+        <translation>Ihre Sperrdatei %1 kann nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>Habits</name>
@@ -419,6 +490,21 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>NumberOfCards</name>
     <message>
         <source>Choose Number of Cards</source>
@@ -443,6 +529,29 @@ Leerzeichen eingeschlossen; eine Datei namens --help öffnet man als ./--help.
     <message>
         <source>%1 cards: %2 chance per try</source>
         <translation>%1 Karten: %2 Chance pro Zug</translation>
+    </message>
+</context>
+<context>
+    <name>PlayRecorder</name>
+    <message>
+        <source>The history of play cannot be kept in %1:
+%2
+
+Play goes on. Your guesses are kept only when you save.</source>
+        <translation>Der Spielverlauf kann nicht in %1 geführt werden:
+%2
+
+Das Spiel geht weiter. Ihre Tipps bleiben nur erhalten, wenn Sie speichern.</translation>
+    </message>
+    <message>
+        <source>The history of play in %1 could not be read:
+%2
+
+It was moved to %3, where it is kept as it was, and a new history was started.</source>
+        <translation>Der Spielverlauf in %1 konnte nicht gelesen werden:
+%2
+
+Er wurde nach %3 verschoben, wo er unverändert aufbewahrt wird, und ein neuer Spielverlauf wurde begonnen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
+#include "play/Play.h"
 
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -22,11 +23,8 @@ qint32 nearestWhole(float value)
 
 void Frame::SetCardCount(quint8 N)
 {
-    quint8 c = m_cardCount;
-    if (c == 0) {
-        m_cardCount = InitialCardCount;
-        c = InitialCardCount;
-    }
+    // Before the first deal, the cards there are the two built with the window.
+    const quint8 c = CardCount() == 0 ? InitialCardCount : CardCount();
     // Every step from here on is done even if one before it failed, so the
     // count stored below always holds.
     const auto carryOn = [](auto step) {
@@ -47,7 +45,7 @@ void Frame::SetCardCount(quint8 N)
             card->show();
         }
     });
-    m_cardCount = N;
+    m_play->setCardCount(N);
     carryOn([&] { showExpected(); });
     carryOn([&] { Form_Resize(); });
     carryOn([&] { ResetScoreDisplay(); });

@@ -16,6 +16,7 @@
 #include "platform/StatusBar.h"
 #include "platform/Twips.h"
 #include "platform/WindowStates.h"
+#include "play/Play.h"
 #include "VersionInfo.h"
 
 #include <QEvent>
@@ -57,7 +58,7 @@ constexpr PanelDesign Panels[] = {
 
 Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beeper, QWidget *parent)
     : QMainWindow(parent)
-    , m_random(std::move(random))
+    , m_play(new ::Play(std::move(random), this))
     , m_beeper(std::move(beeper))
     , m_about(std::make_unique<About>())
 {
@@ -131,6 +132,8 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
         move(available.x(), available.y() + qMax(0, (available.height() - height()) / 2));
     }
 
+    connect(m_play, &::Play::sittingStarted, this, &Frame::explainPercentage);
+    connect(m_play, &::Play::guessed, this, &Frame::explainPercentage);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Frame::commitData);
 
     // No card has the focus until the keyboard or a guess puts it there, so
@@ -163,20 +166,25 @@ void Frame::SetDocument(std::unique_ptr<::Document> NewValue)
 {
     m_document = std::move(NewValue);
     connect(m_document.get(), &Document::Change, this, &Frame::Document_Change);
-    startSitting();
+    m_play->startSitting();
     withdrawResults();
 }
 
 PictureButton *Frame::Card(int Index) const
 {
-    if (Index < 1 || Index > m_cardCount)
+    if (Index < 1 || Index > CardCount())
         return nullptr;
     return m_cards.at(Index);
 }
 
 quint8 Frame::CardCount() const
 {
-    return m_cardCount;
+    return m_play->cardCount();
+}
+
+::Play *Frame::Play() const
+{
+    return m_play;
 }
 
 float Frame::outerWidth() const

@@ -13,6 +13,8 @@ class Document;
 class Image;
 class NumberOfCards;
 class PictureButton;
+class Play;
+class PlayRecorder;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -21,6 +23,7 @@ class QSessionManager;
 class QTimer;
 class RandomSource;
 class StatusBar;
+struct LostGuesses;
 
 // The main window: the table of cards, the turn cycle, the score display
 // and the menu commands. It owns the current statistics document.
@@ -39,6 +42,15 @@ public:
 
     ::Document *Document() const;
     void SetDocument(std::unique_ptr<::Document> NewValue);
+    // The game in play: the cards, the target and the sitting.
+    ::Play *Play() const;
+
+    // Keeps every guess in the history of play in folder, from now on, and
+    // offers back the unsaved guesses of earlier runs that ended.
+    void keepHistoryIn(const QString &folder);
+    // Ends the program at once, asking nothing: the history holds every
+    // guess, and the next start offers the unsaved ones back.
+    void endWithoutQuestions();
 
     // The card in play with that index, from 1 to CardCount(); null otherwise.
     PictureButton *Card(int Index) const;
@@ -87,7 +99,6 @@ private:
     void Form_Initialize();
     void Card_Click(qint16 Index);
     void Timer1_Timer();
-    quint8 DrawTarget();
     // Opens FileToOpen (empty: the open dialog) into the current document,
     // or starts a new untitled one when nothing could be opened.
     void openOrStartNew(const QString &FileToOpen);
@@ -104,12 +115,9 @@ private:
     void Document_Change(qint16 GuessCount, qint16 TargetCount);
     void ResetScoreDisplay();
     void showExpected();
-    // The sitting: the guesses scored since the display was last reset or a
-    // document was put in place, against targets drawn from the cards in
-    // play. Only they can be set beside luck with a known number of cards;
-    // nothing of it is saved.
-    void startSitting();
-    void countSittingGuess(bool hit);
+    // The sitting starts again when the display is reset or a document is
+    // put in place: only guesses against targets drawn from one number of
+    // cards can be set beside luck.
     void explainPercentage();
 
     // Play by keyboard and screen reader. A guess's result is told through
@@ -133,23 +141,26 @@ private:
     void mnu_OptionsNumber_Click();
     void mnu_HelpInstructions_Click();
     void mnu_AppAbout_Click();
+    // True when the current document may go: its guesses are saved, or the
+    // user gave them up.
     bool okToCloseDocument();
     void Form_QueryUnload(bool &Cancel);
     void commitData(QSessionManager &manager);
 
-    std::unique_ptr<RandomSource> m_random;
+    // Lost guesses.
+    void offerLostGuesses();
+    void restoreLost(const LostGuesses &lost);
+    bool confirmDiscard(const LostGuesses &lost);
+
+    ::Play *m_play = nullptr;
     std::unique_ptr<Beeper> m_beeper;
     std::unique_ptr<::Document> m_document;
     QWidget *m_table = nullptr;
     std::map<int, PictureButton *> m_cards;
-    quint8 m_cardCount = 0;
     KeyRepeats m_keyRepeats;
     int m_frameExtraWidth = 0; // pixels the window manager's frame adds
-    quint8 TargetCard = 0;
-    quint8 m_targetDrawnFrom = 0; // the card count TargetCard was drawn from
-    quint8 m_sittingCards = 0;
-    qint32 m_sittingGuesses = 0;
-    qint32 m_sittingHits = 0;
+    PlayRecorder *m_recorder = nullptr; // none until the history is kept
+    bool m_endingWithoutQuestions = false;
     NumberOfCards *m_numberOfCards = nullptr;
     std::unique_ptr<About> m_about;
 };

@@ -4,9 +4,11 @@
 #include "dialogs/About.h"
 #include "dialogs/NumberOfCards.h"
 #include "document/Document.h"
+#include "history/PlayRecorder.h"
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QSessionManager>
 
 namespace {
@@ -22,6 +24,8 @@ bool Frame::okToCloseDocument()
     // A save that fails is shown and counts as a save that did not happen.
     bool ok = false;
     reportFailures([&] { ok = Document()->OkToClose(); });
+    if (ok && m_recorder)
+        m_recorder->documentClosed();
     return ok;
 }
 
@@ -85,17 +89,32 @@ void Frame::Form_QueryUnload(bool &Cancel)
 
 void Frame::closeEvent(QCloseEvent *event)
 {
+    if (m_endingWithoutQuestions) {
+        event->accept();
+        return;
+    }
     bool cancel = false;
     Form_QueryUnload(cancel);
     event->setAccepted(!cancel);
 }
 
+void Frame::endWithoutQuestions()
+{
+    m_endingWithoutQuestions = true;
+    // Every event loop ends, those of open dialogs too.
+    QCoreApplication::exit(0);
+}
+
 void Frame::commitData(QSessionManager &manager)
 {
     // Logging off or shutting down: the same check as any other close, when
-    // the session lets us ask.
-    if (!manager.allowsInteraction())
+    // the session lets us ask. When it does not, nothing may wait for an
+    // answer: the history holds the guesses, and the close that follows
+    // asks nothing.
+    if (!manager.allowsInteraction()) {
+        m_endingWithoutQuestions = true;
         return;
+    }
     bool cancel = false;
     Form_QueryUnload(cancel);
     manager.release();

@@ -2,6 +2,7 @@
 #include "statistics/ChanceOfScore.h"
 
 #include "platform/Format.h"
+#include "play/Play.h"
 #include "platform/StatusBar.h"
 
 #include <QProgressBar>
@@ -31,7 +32,7 @@ void Frame::ResetScoreDisplay()
     StatusBar1->setPanelText(QStringLiteral("Tries"), QStringLiteral("0"));
     StatusBar1->setPanelText(QStringLiteral("Hits"), QStringLiteral("0"));
     StatusBar1->setPanelText(QStringLiteral("Percentage"), QStringLiteral("0%"));
-    startSitting();
+    m_play->startSitting();
     withdrawResults();
 }
 
@@ -41,31 +42,12 @@ void Frame::showExpected()
     StatusBar1->setPanelText(QStringLiteral("Expected"), Format::percent(chance));
 }
 
-void Frame::startSitting()
-{
-    m_sittingCards = CardCount();
-    m_sittingGuesses = 0;
-    m_sittingHits = 0;
-    explainPercentage();
-}
-
-void Frame::countSittingGuess(bool hit)
-{
-    // Right after a change of the number of cards, the target in play was
-    // drawn from the old count: that guess had another chance of a hit.
-    if (m_targetDrawnFrom != m_sittingCards)
-        return;
-    ++m_sittingGuesses;
-    if (hit)
-        ++m_sittingHits;
-    explainPercentage();
-}
-
 void Frame::explainPercentage()
 {
-    if (m_sittingCards == 0)
+    if (m_play->sittingCards() == 0)
         return; // no cards dealt yet
     StatusBar1->setPanelDescription(
         QStringLiteral("Percentage"),
-        ChanceOfScore::explanation(m_sittingCards, m_sittingGuesses, m_sittingHits));
+        ChanceOfScore::explanation(m_play->sittingCards(), m_play->sittingGuesses(),
+                                   m_play->sittingHits()));
 }

@@ -4,11 +4,10 @@
 #include "document/Document.h"
 #include "platform/Beep.h"
 #include "platform/PictureButton.h"
-#include "platform/Random.h"
+#include "play/Play.h"
 
 #include <QKeyEvent>
 #include <QTimer>
-#include <cmath>
 
 void Frame::Form_Initialize()
 {
@@ -22,8 +21,7 @@ void Frame::Form_Load(const QString &CommandText)
     else
         openOrStartNew(CommandText);
     SetCardCount(2);
-    m_random->Randomize();
-    TargetCard = DrawTarget();
+    m_play->start();
     Timer1_Timer();
 }
 
@@ -44,16 +42,14 @@ void Frame::Card_Click(qint16 Index)
     reportFailures([&] {
         // Recorded first: a guess the document refuses (it is full) must not
         // beep or show where the target was.
-        Document()->Add(static_cast<quint8>(Index), TargetCard);
-        const bool hit = Index == TargetCard;
-        countSittingGuess(hit);
+        Document()->Add(static_cast<quint8>(Index), m_play->target());
+        const bool hit = m_play->guess(static_cast<quint8>(Index)).hit();
         if (hit) {
             m_beeper->Beep();
             Card(Index)->ShowPictureOf(*CircleCard);
             Timer1->start();
         }
         tellResult(Index, hit);
-        TargetCard = DrawTarget();
     });
 }
 
@@ -62,14 +58,6 @@ void Frame::Timer1_Timer()
     for (int i = 1; i <= CardCount(); ++i)
         Card(i)->ShowPictureOf(*CardBack);
     Timer1->stop();
-}
-
-quint8 Frame::DrawTarget()
-{
-    m_targetDrawnFrom = CardCount();
-    const float r = m_random->Rnd();
-    const float p = r * static_cast<float>(CardCount());
-    return static_cast<quint8>(std::floor(p) + 1);
 }
 
 void Frame::keyPressEvent(QKeyEvent *event)

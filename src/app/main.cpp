@@ -3,8 +3,11 @@
 #include "InfoOptions.h"
 #include "Translations.h"
 
+#include "history/History.h"
 #include "platform/Beep.h"
+#include "platform/FirstPaint.h"
 #include "platform/Random.h"
+#include "platform/TerminationSignals.h"
 #include "platform/WindowSystem.h"
 #include "VersionInfo.h"
 
@@ -29,6 +32,12 @@ int main(int argc, char *argv[])
 
     Frame frame(std::make_unique<ClockSeededRandom>(), std::make_unique<SystemBeeper>());
     frame.Form_Load(commandText);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &frame,
+                     &Frame::endWithoutQuestions);
     frame.show();
+    // The history is opened, and searched for lost guesses, only once the
+    // window is there: it never delays the start.
+    afterFirstPaint(&frame, [&frame] { frame.keepHistoryIn(History::defaultFolder()); });
     return app.exec();
 }

@@ -89,6 +89,7 @@ void Document::OnSaveDocument()
         return;
     WriteStatistics();
     Modified = false;
+    emit Saved();
 }
 
 void Document::OnSaveAsDocument()
@@ -147,6 +148,13 @@ void Document::PreGuessRatio(qint16 /*AheadFactor*/) { }
 const GuessRecord &Document::guessRecord() const
 {
     return m_record;
+}
+
+std::optional<FileIdentity> Document::fileOnDisk() const
+{
+    if (m_fileOnDiskName.isEmpty() || m_fileOnDiskName != Filename())
+        return std::nullopt;
+    return m_fileOnDisk;
 }
 
 qint16 Document::TargetCount() const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Filename;
 
@@ -50,11 +51,16 @@ public:
 
     // Read-only view of the record, for checks from outside.
     const GuessRecord &guessRecord() const;
+    // The file as this document last read or wrote it under its present
+    // name; nothing when it has read or written none under that name.
+    std::optional<FileIdentity> fileOnDisk() const;
 
 signals:
     // GuessCount is the number of hits, TargetCount the number of records.
     // Raised synchronously by every SetIsModified and once per file read.
     void Change(qint16 GuessCount, qint16 TargetCount);
+    // A save wrote the whole record to the file named by Filename().
+    void Saved();
 
 private:
     enum class Answer { Yes, No, Cancel };

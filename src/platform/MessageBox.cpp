@@ -3,7 +3,9 @@
 #include "OpenWindows.h"
 #include "VersionInfo.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -24,6 +26,24 @@ QMessageBox::Icon qtIcon(MsgBoxIcon icon)
         break;
     }
     return QMessageBox::Information;
+}
+
+MsgBoxResult offerBack(QMessageBox &box)
+{
+    QPushButton *restore = box.addButton(
+        QCoreApplication::translate("MessageBox", "&Restore"), QMessageBox::AcceptRole);
+    QPushButton *later = box.addButton(
+        QCoreApplication::translate("MessageBox", "&Later"), QMessageBox::RejectRole);
+    QPushButton *discard = box.addButton(
+        QCoreApplication::translate("MessageBox", "&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == restore)
+        return MsgBoxResult::Restore;
+    if (box.clickedButton() == discard)
+        return MsgBoxResult::Discard;
+    return MsgBoxResult::Later;
 }
 
 MsgBoxResult showRealBox(const MessageBoxRequest &request)
@@ -49,6 +69,8 @@ MsgBoxResult showRealBox(const MessageBoxRequest &request)
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case MsgBoxButtons::RestoreLaterDiscard:
+        return offerBack(box);
     }
     box.exec();
     switch (box.standardButton(box.clickedButton())) {

@@ -136,8 +136,12 @@ void Desktop::stop(QProcess &process)
     }
 }
 
-RunningProgram::RunningProgram(const QStringList &arguments)
+RunningProgram::RunningProgram(const QStringList &arguments, const QString &dataFolder)
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(
+        QStringLiteral("XDG_DATA_HOME"), dataFolder.isEmpty() ? m_ownData.path() : dataFolder);
+    m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.start(QStringLiteral(ZELVANO_BINARY), arguments);
     m_process.waitForStarted(10000);

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // Drives the X display the way a user does, through xdotool, and looks at
 // it through screenshots. Nothing here reaches into the program under test.
@@ -47,11 +48,13 @@ QRect screenGeometry();
 
 } // namespace Desktop
 
-// The real zelvano binary, started as a user would start it.
+// The real zelvano binary, started as a user would start it. It keeps its
+// data (the history of play) in dataFolder, or in a folder of its own that
+// goes with it.
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const QStringList &arguments = {});
+    explicit RunningProgram(const QStringList &arguments = {}, const QString &dataFolder = {});
     ~RunningProgram();
 
     qint64 pid() const;
@@ -63,5 +66,6 @@ public:
     int exitCode() const;
 
 private:
+    QTemporaryDir m_ownData;
     QProcess m_process;
 };

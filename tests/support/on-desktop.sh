@@ -84,6 +84,9 @@ fi
 # Whatever the caller's X authority file says belongs to another server.
 unset XAUTHORITY
 
+# Nor does anything run here keep data in the machine's home folder.
+export XDG_DATA_HOME="$work/data"
+
 # A desktop that does not come up is replaced by a new one, on whatever
 # display is free then.
 for attempt in 1 2 3; do
