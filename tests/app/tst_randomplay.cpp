@@ -24,11 +24,13 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -713,7 +715,12 @@ void RandomPlayTest::closeWindow()
 void RandomPlayTest::waitForTheReveal()
 {
     noteAction(QStringLiteral("wait for the reveal to end"));
-    QVERIFY(QTest::qWaitFor([this] { return !m_frame->Timer1->isActive(); }, 1000));
+    // On the reveal timer's own ticks, not on a poll of it.
+    QSignalSpy ticks(m_frame->Timer1, &QTimer::timeout);
+    const QDeadlineTimer deadline(1000);
+    while (m_frame->Timer1->isActive() && !deadline.hasExpired())
+        ticks.wait(static_cast<int>(deadline.remainingTime()));
+    QVERIFY(!m_frame->Timer1->isActive());
 }
 
 void RandomPlayTest::start()
