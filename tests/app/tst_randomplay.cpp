@@ -808,23 +808,23 @@ void RandomPlayTest::checkWindow()
     // The score display: the totals once Change has run, else the zero state.
     const StatusBar &bar = *frame.StatusBar1;
     if (m_expected.showsTotals && tries > 0) {
-        QCOMPARE(bar.panelText(QStringLiteral("Tries")), Format::count(tries));
-        QCOMPARE(bar.panelText(QStringLiteral("Hits")), Format::count(m_expected.hits));
-        QCOMPARE(bar.panelText(QStringLiteral("Percentage")),
+        QCOMPARE(bar.panelText(StatusBarPanel::Tries), Format::count(tries));
+        QCOMPARE(bar.panelText(StatusBarPanel::Hits), Format::count(m_expected.hits));
+        QCOMPARE(bar.panelText(StatusBarPanel::Percentage),
                  Format::percent(static_cast<double>(m_expected.hits) / tries));
         QCOMPARE(frame.ProgressBar1->maximum(), int(tries));
         QCOMPARE(frame.ProgressBar1->value(), m_expected.hits);
     } else {
-        QCOMPARE(bar.panelText(QStringLiteral("Tries")), QStringLiteral("0"));
-        QCOMPARE(bar.panelText(QStringLiteral("Hits")), QStringLiteral("0"));
-        QCOMPARE(bar.panelText(QStringLiteral("Percentage")), QStringLiteral("0%"));
+        QCOMPARE(bar.panelText(StatusBarPanel::Tries), QStringLiteral("0"));
+        QCOMPARE(bar.panelText(StatusBarPanel::Hits), QStringLiteral("0"));
+        QCOMPARE(bar.panelText(StatusBarPanel::Percentage), QStringLiteral("0%"));
         QCOMPARE(frame.ProgressBar1->maximum(), 1);
         QCOMPARE(frame.ProgressBar1->value(), 0);
     }
     static const QStringList expectedTexts{QStringLiteral("50%"), QStringLiteral("33%"),
                                            QStringLiteral("25%"), QStringLiteral("20%")};
-    QCOMPARE(bar.panelText(QStringLiteral("Expected")), expectedTexts.at(m_expected.cardCount - 2));
-    QCOMPARE(bar.findChild<QWidget *>(QStringLiteral("Percentage"))->accessibleDescription(),
+    QCOMPARE(bar.panelText(StatusBarPanel::Expected), expectedTexts.at(m_expected.cardCount - 2));
+    QCOMPARE(bar.findChild<QWidget *>(StatusBarPanel::Percentage)->accessibleDescription(),
              ChanceOfScore::explanation(m_expected.sittingCards, m_expected.sittingGuesses,
                                         m_expected.sittingHits));
 
