@@ -27,7 +27,7 @@ void Frame::SetCardCount(quint8 N)
     // Before the first deal, the cards there are the two built with the window.
     const quint8 c = CardCount() == 0 ? InitialCardCount : CardCount();
     Q_ASSERT_X(m_cards.size() == c && m_cards.count(1) && m_cards.count(c), "Frame::SetCardCount",
-               "the row holds cards 1 to the count and no others");
+        "the row holds cards 1 to the count and no others");
     // Every step from here on is done even if one before it failed, so the
     // count stored below always holds. The failure a step can meet is a card
     // missing from the row, which its lookup reports by std::out_of_range.

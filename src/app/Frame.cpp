@@ -87,8 +87,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     StatusBar1 = new StatusBar(this);
     StatusBar1->setFont(dialogFont());
     for (const PanelDesign &panel : Panels)
-        StatusBar1->addPanel(panel.key, tr(panel.text), panel.width,
-                             panel.minWidth);
+        StatusBar1->addPanel(panel.key, tr(panel.text), panel.width, panel.minWidth);
     StatusBar1->setFixedHeight(Twips::toPixels(StatusBarHeight));
     setStatusBar(StatusBar1);
 

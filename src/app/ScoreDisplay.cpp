@@ -20,8 +20,8 @@ void Frame::Document_Change(qint16 GuessCount, qint16 TargetCount)
     ProgressBar1->setValue(GuessCount);
     StatusBar1->setPanelText(StatusBarPanel::Tries, Format::count(TargetCount));
     StatusBar1->setPanelText(StatusBarPanel::Hits, Format::count(GuessCount));
-    StatusBar1->setPanelText(StatusBarPanel::Percentage,
-                             Format::percent(static_cast<double>(GuessCount) / TargetCount));
+    StatusBar1->setPanelText(
+        StatusBarPanel::Percentage, Format::percent(static_cast<double>(GuessCount) / TargetCount));
 }
 
 void Frame::ResetScoreDisplay()
@@ -46,8 +46,7 @@ void Frame::explainPercentage()
 {
     if (m_play->sittingCards() == 0)
         return; // no cards dealt yet
-    StatusBar1->setPanelDescription(
-        StatusBarPanel::Percentage,
-        ChanceOfScore::explanation(m_play->sittingCards(), m_play->sittingGuesses(),
-                                   m_play->sittingHits()));
+    StatusBar1->setPanelDescription(StatusBarPanel::Percentage,
+        ChanceOfScore::explanation(
+            m_play->sittingCards(), m_play->sittingGuesses(), m_play->sittingHits()));
 }

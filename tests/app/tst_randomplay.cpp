@@ -811,7 +811,7 @@ void RandomPlayTest::checkWindow()
         QCOMPARE(bar.panelText(StatusBarPanel::Tries), Format::count(tries));
         QCOMPARE(bar.panelText(StatusBarPanel::Hits), Format::count(m_expected.hits));
         QCOMPARE(bar.panelText(StatusBarPanel::Percentage),
-                 Format::percent(static_cast<double>(m_expected.hits) / tries));
+            Format::percent(static_cast<double>(m_expected.hits) / tries));
         QCOMPARE(frame.ProgressBar1->maximum(), int(tries));
         QCOMPARE(frame.ProgressBar1->value(), m_expected.hits);
     } else {
@@ -825,8 +825,8 @@ void RandomPlayTest::checkWindow()
                                            QStringLiteral("25%"), QStringLiteral("20%")};
     QCOMPARE(bar.panelText(StatusBarPanel::Expected), expectedTexts.at(m_expected.cardCount - 2));
     QCOMPARE(bar.findChild<QWidget *>(StatusBarPanel::Percentage)->accessibleDescription(),
-             ChanceOfScore::explanation(m_expected.sittingCards, m_expected.sittingGuesses,
-                                        m_expected.sittingHits));
+        ChanceOfScore::explanation(
+            m_expected.sittingCards, m_expected.sittingGuesses, m_expected.sittingHits));
 
     // The table: the cards in play, face down unless a reveal is running.
     const int count = m_expected.cardCount;
