@@ -40,9 +40,9 @@ void Frame::tellResult(qint16 Index, bool hit)
         Card(focused)->setFocus(Qt::OtherFocusReason);
     }
     // The score as the status bar shows it, so what is heard is what is seen.
-    const QString hits = StatusBar1->panelText(QStringLiteral("Hits"));
-    const QString tries = StatusBar1->panelText(QStringLiteral("Tries"));
-    const QString percentage = StatusBar1->panelText(QStringLiteral("Percentage"));
+    const QString hits = StatusBar1->panelText(StatusBarPanel::Hits);
+    const QString tries = StatusBar1->panelText(StatusBarPanel::Tries);
+    const QString percentage = StatusBar1->panelText(StatusBarPanel::Percentage);
     Card(focused)->tellNews(hit ? tr("Hit. %1 of %2, %3").arg(hits, tries, percentage)
                                 : tr("Miss. %1 of %2, %3").arg(hits, tries, percentage));
 }

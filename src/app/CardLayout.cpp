@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 constexpr float CardGap = 300;      // between neighbouring cards
@@ -25,31 +26,35 @@ void Frame::SetCardCount(quint8 N)
 {
     // Before the first deal, the cards there are the two built with the window.
     const quint8 c = CardCount() == 0 ? InitialCardCount : CardCount();
+    Q_ASSERT_X(m_cards.size() == c && m_cards.count(1) && m_cards.count(c), "Frame::SetCardCount",
+        "the row holds cards 1 to the count and no others");
     // Every step from here on is done even if one before it failed, so the
-    // count stored below always holds.
-    const auto carryOn = [](auto step) {
+    // count stored below always holds. The failure a step can meet is a card
+    // missing from the row, which its lookup reports by std::out_of_range.
+    const auto carryOn = [](const char *stepName, auto step) {
         try {
             step();
-        } catch (...) {
+        } catch (const std::out_of_range &failure) {
+            qWarning("Frame: changing the card count, %s failed: %s", stepName, failure.what());
         }
     };
-    carryOn([&] {
+    carryOn("taking cards away", [&] {
         for (qint16 i = c; i >= qint16(N + 1); --i) {
             delete m_cards.at(i);
             m_cards.erase(i);
         }
     });
-    carryOn([&] {
+    carryOn("adding cards", [&] {
         for (qint16 i = c; i <= N; ++i) {
             PictureButton *card = m_cards.count(i) ? m_cards.at(i) : createCard(i);
             card->show();
         }
     });
     m_play->setCardCount(N);
-    carryOn([&] { showExpected(); });
-    carryOn([&] { Form_Resize(); });
-    carryOn([&] { ResetScoreDisplay(); });
-    carryOn([&] { CenterOnScreen(); });
+    carryOn("showing the chance", [&] { showExpected(); });
+    carryOn("resizing the window", [&] { Form_Resize(); });
+    carryOn("resetting the score", [&] { ResetScoreDisplay(); });
+    carryOn("centring the window", [&] { CenterOnScreen(); });
 }
 
 PictureButton *Frame::createCard(int index)

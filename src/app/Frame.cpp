@@ -37,21 +37,21 @@ constexpr int RevealMilliseconds = 750;
 
 struct PanelDesign
 {
-    const char *key;
+    QLatin1StringView key; // empty for a label panel
     const char *text;
     float width;
     float minWidth;
 };
 
 constexpr PanelDesign Panels[] = {
-    {"", QT_TRANSLATE_NOOP("Frame", "Tries:"), 480, 400},
-    {"Tries", "0", 500, 500},
-    {"", QT_TRANSLATE_NOOP("Frame", "Hits:"), 700, 700},
-    {"Hits", "0", 600, 600},
-    {"", QT_TRANSLATE_NOOP("Frame", "Percentage:"), 1200, 1200},
-    {"Percentage", "0%", 600, 600},
-    {"", QT_TRANSLATE_NOOP("Frame", "Expected:"), 1200, 1200},
-    {"Expected", "", 600, 600},
+    {{}, QT_TRANSLATE_NOOP("Frame", "Tries:"), 480, 400},
+    {StatusBarPanel::Tries, "0", 500, 500},
+    {{}, QT_TRANSLATE_NOOP("Frame", "Hits:"), 700, 700},
+    {StatusBarPanel::Hits, "0", 600, 600},
+    {{}, QT_TRANSLATE_NOOP("Frame", "Percentage:"), 1200, 1200},
+    {StatusBarPanel::Percentage, "0%", 600, 600},
+    {{}, QT_TRANSLATE_NOOP("Frame", "Expected:"), 1200, 1200},
+    {StatusBarPanel::Expected, "", 600, 600},
 };
 
 } // namespace
@@ -87,8 +87,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     StatusBar1 = new StatusBar(this);
     StatusBar1->setFont(dialogFont());
     for (const PanelDesign &panel : Panels)
-        StatusBar1->addPanel(QLatin1String(panel.key), tr(panel.text), panel.width,
-                             panel.minWidth);
+        StatusBar1->addPanel(panel.key, tr(panel.text), panel.width, panel.minWidth);
     StatusBar1->setFixedHeight(Twips::toPixels(StatusBarHeight));
     setStatusBar(StatusBar1);
 

@@ -83,7 +83,7 @@ void CardLayoutTest::laysOutTheRow()
     const float barLeft = (frame.clientWidth() - Twips::fromPixels(frame.ProgressBar1->width())) / 2;
     QCOMPARE(frame.ProgressBar1->x(), Twips::toPixels(barLeft));
     QVERIFY(qAbs(Twips::fromPixels(frame.frameGeometry().x()) - screenCentreLeft(frame)) <= Pixel);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Expected")), expected);
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Expected), expected);
 }
 
 void CardLayoutTest::fewerCardsKeepTheWindowWidth()
@@ -155,11 +155,11 @@ void CardLayoutTest::theSameCountAgainLaysOutAndResets()
     f.start();
     Frame &frame = *f.frame;
     QTest::mouseClick(frame.Card(1), Qt::LeftButton);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("1"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("1"));
     frame.move(0, frame.y());
     frame.SetCardCount(2);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("0"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Percentage")), QStringLiteral("0%"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("0"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Percentage), QStringLiteral("0%"));
     QVERIFY(qAbs(Twips::fromPixels(frame.frameGeometry().x()) - screenCentreLeft(frame)) <= Pixel);
 }
 

@@ -35,9 +35,9 @@ void FullRecordTest::theBoundIsReachedAndKept()
         Frame &frame = *f.frame;
         QTest::mouseClick(frame.Card(1), Qt::LeftButton); // the 32 766th guess, a hit
         QVERIFY(f.messages.isEmpty());
-        QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("32,766"));
-        QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Hits")), QStringLiteral("8,193"));
-        QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Percentage")), QStringLiteral("25%"));
+        QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("32,766"));
+        QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Hits), QStringLiteral("8,193"));
+        QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Percentage), QStringLiteral("25%"));
 
         frame.mnu_FileSave->trigger();
         QVERIFY(f.messages.isEmpty());
@@ -57,7 +57,7 @@ void FullRecordTest::theBoundIsReachedAndKept()
         QVERIFY(f.messages.at(0).text.contains(QStringLiteral("new document")));
         QCOMPARE(frame.Document()->guessRecord().Guesses.size(), 32766);
         QVERIFY(!frame.Document()->IsModified());
-        QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("32,766"));
+        QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("32,766"));
     }
 
     // Reopened, it shows the same counts.

@@ -37,7 +37,7 @@ struct FileDialogAnswer
 
 QString tries(const Frame &frame)
 {
-    return frame.StatusBar1->panelText(QStringLiteral("Tries"));
+    return frame.StatusBar1->panelText(StatusBarPanel::Tries);
 }
 
 } // namespace
@@ -164,7 +164,7 @@ void MenuCommandsTest::openReadsTheChosenFile()
     f.frame->mnu_FileOpen->trigger();
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("month.zelv - Zelvano"));
     QCOMPARE(tries(*f.frame), QStringLiteral("2"));
-    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Percentage")), QStringLiteral("50%"));
+    QCOMPARE(f.frame->StatusBar1->panelText(StatusBarPanel::Percentage), QStringLiteral("50%"));
 }
 
 void MenuCommandsTest::openOfABrokenFileShowsWhyAndStartsUntitled()

@@ -24,11 +24,13 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -713,7 +715,12 @@ void RandomPlayTest::closeWindow()
 void RandomPlayTest::waitForTheReveal()
 {
     noteAction(QStringLiteral("wait for the reveal to end"));
-    QVERIFY(QTest::qWaitFor([this] { return !m_frame->Timer1->isActive(); }, 1000));
+    // On the reveal timer's own ticks, not on a poll of it.
+    QSignalSpy ticks(m_frame->Timer1, &QTimer::timeout);
+    const QDeadlineTimer deadline(1000);
+    while (m_frame->Timer1->isActive() && !deadline.hasExpired())
+        ticks.wait(static_cast<int>(deadline.remainingTime()));
+    QVERIFY(!m_frame->Timer1->isActive());
 }
 
 void RandomPlayTest::start()
@@ -801,25 +808,25 @@ void RandomPlayTest::checkWindow()
     // The score display: the totals once Change has run, else the zero state.
     const StatusBar &bar = *frame.StatusBar1;
     if (m_expected.showsTotals && tries > 0) {
-        QCOMPARE(bar.panelText(QStringLiteral("Tries")), Format::count(tries));
-        QCOMPARE(bar.panelText(QStringLiteral("Hits")), Format::count(m_expected.hits));
-        QCOMPARE(bar.panelText(QStringLiteral("Percentage")),
-                 Format::percent(static_cast<double>(m_expected.hits) / tries));
+        QCOMPARE(bar.panelText(StatusBarPanel::Tries), Format::count(tries));
+        QCOMPARE(bar.panelText(StatusBarPanel::Hits), Format::count(m_expected.hits));
+        QCOMPARE(bar.panelText(StatusBarPanel::Percentage),
+            Format::percent(static_cast<double>(m_expected.hits) / tries));
         QCOMPARE(frame.ProgressBar1->maximum(), int(tries));
         QCOMPARE(frame.ProgressBar1->value(), m_expected.hits);
     } else {
-        QCOMPARE(bar.panelText(QStringLiteral("Tries")), QStringLiteral("0"));
-        QCOMPARE(bar.panelText(QStringLiteral("Hits")), QStringLiteral("0"));
-        QCOMPARE(bar.panelText(QStringLiteral("Percentage")), QStringLiteral("0%"));
+        QCOMPARE(bar.panelText(StatusBarPanel::Tries), QStringLiteral("0"));
+        QCOMPARE(bar.panelText(StatusBarPanel::Hits), QStringLiteral("0"));
+        QCOMPARE(bar.panelText(StatusBarPanel::Percentage), QStringLiteral("0%"));
         QCOMPARE(frame.ProgressBar1->maximum(), 1);
         QCOMPARE(frame.ProgressBar1->value(), 0);
     }
     static const QStringList expectedTexts{QStringLiteral("50%"), QStringLiteral("33%"),
                                            QStringLiteral("25%"), QStringLiteral("20%")};
-    QCOMPARE(bar.panelText(QStringLiteral("Expected")), expectedTexts.at(m_expected.cardCount - 2));
-    QCOMPARE(bar.findChild<QWidget *>(QStringLiteral("Percentage"))->accessibleDescription(),
-             ChanceOfScore::explanation(m_expected.sittingCards, m_expected.sittingGuesses,
-                                        m_expected.sittingHits));
+    QCOMPARE(bar.panelText(StatusBarPanel::Expected), expectedTexts.at(m_expected.cardCount - 2));
+    QCOMPARE(bar.findChild<QWidget *>(StatusBarPanel::Percentage)->accessibleDescription(),
+        ChanceOfScore::explanation(
+            m_expected.sittingCards, m_expected.sittingGuesses, m_expected.sittingHits));
 
     // The table: the cards in play, face down unless a reveal is running.
     const int count = m_expected.cardCount;

@@ -76,12 +76,12 @@ void ScoreDisplayTest::changeWritesBarAndPanels()
     f.frame->SetCardCount(3);
     f.frame->Document()->OnOpenDocument(path); // reading raises Change once
     Frame &frame = *f.frame;
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), tries);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Hits")), hits);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Percentage")), percentage);
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), tries);
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Hits), hits);
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Percentage), percentage);
     QCOMPARE(frame.ProgressBar1->maximum(), maximum);
     QCOMPARE(frame.ProgressBar1->value(), value);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Expected")), QStringLiteral("33%"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Expected), QStringLiteral("33%"));
 }
 
 void ScoreDisplayTest::aNewMaximumBelowTheValueIsAccepted()
@@ -101,7 +101,7 @@ void ScoreDisplayTest::aNewMaximumBelowTheValueIsAccepted()
     f.frame->Document()->Add(2, 2);
     QCOMPARE(f.frame->ProgressBar1->maximum(), 4);
     QCOMPARE(f.frame->ProgressBar1->value(), 2);
-    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Percentage")), QStringLiteral("50%"));
+    QCOMPARE(f.frame->StatusBar1->panelText(StatusBarPanel::Percentage), QStringLiteral("50%"));
 }
 
 void ScoreDisplayTest::resetLeavesTheDocumentAndExpectedAlone()
@@ -112,18 +112,18 @@ void ScoreDisplayTest::resetLeavesTheDocumentAndExpectedAlone()
     QTest::mouseClick(f.frame->Card(1), Qt::LeftButton);
     f.frame->SetCardCount(3);
     Frame &frame = *f.frame;
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("0"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Hits")), QStringLiteral("0"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Percentage")), QStringLiteral("0%"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Expected")), QStringLiteral("33%"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("0"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Hits), QStringLiteral("0"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Percentage), QStringLiteral("0%"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Expected), QStringLiteral("33%"));
     QCOMPARE(frame.ProgressBar1->value(), 0);
     QCOMPARE(frame.ProgressBar1->maximum(), 1);
     QCOMPARE(frame.Document()->guessRecord().Guesses.size(), 1);
 
     // The next guess shows the whole document's totals.
     QTest::mouseClick(frame.Card(2), Qt::LeftButton);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("2"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Hits")), QStringLiteral("1"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("2"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Hits), QStringLiteral("1"));
 }
 
 void ScoreDisplayTest::startWithAFileShowsZerosUntilTheFirstGuess()
@@ -136,11 +136,11 @@ void ScoreDisplayTest::startWithAFileShowsZerosUntilTheFirstGuess()
     f.start(path);
     Frame &frame = *f.frame;
     QCOMPARE(frame.windowTitle(), QStringLiteral("week.zelv - Zelvano"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("0"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("0"));
     QTest::mouseClick(frame.Card(2), Qt::LeftButton);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("4"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Hits")), QStringLiteral("3"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Percentage")), QStringLiteral("75%"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("4"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Hits), QStringLiteral("3"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Percentage), QStringLiteral("75%"));
 }
 
 QTEST_MAIN(ScoreDisplayTest)

@@ -27,7 +27,7 @@ constexpr float TargetCardOne = 0.05f;
 
 QWidget *percentagePanel(const Frame &frame)
 {
-    return frame.StatusBar1->findChild<QWidget *>(QStringLiteral("Percentage"));
+    return frame.StatusBar1->findChild<QWidget *>(StatusBarPanel::Percentage);
 }
 
 // The panel's description, once its tooltip is seen to say the same.
@@ -45,9 +45,9 @@ QString sitting(int cards, int guesses, int hits)
     return ChanceOfScore::explanation(cards, guesses, hits);
 }
 
-QString panelText(const Frame &frame, const char *key)
+QString panelText(const Frame &frame, QLatin1StringView key)
 {
-    return frame.StatusBar1->panelText(QLatin1String(key));
+    return frame.StatusBar1->panelText(key);
 }
 
 void click(Frame &frame, int card)
@@ -107,8 +107,8 @@ void SittingTest::startsAgainWhenTheNumberOfCardsIsSet()
     QCOMPARE(explanation(frame), sitting(3, 0, 0));
     click(frame, 1);
     QCOMPARE(explanation(frame), sitting(3, 1, 1));
-    QCOMPARE(panelText(frame, "Tries"), QStringLiteral("5"));
-    QCOMPARE(panelText(frame, "Hits"), QStringLiteral("4"));
+    QCOMPARE(panelText(frame, StatusBarPanel::Tries), QStringLiteral("5"));
+    QCOMPARE(panelText(frame, StatusBarPanel::Hits), QStringLiteral("4"));
 
     // OK with the same count starts again too; the target in play was drawn
     // from that count, so the next guess is part of the new sitting.
@@ -116,7 +116,7 @@ void SittingTest::startsAgainWhenTheNumberOfCardsIsSet()
     QCOMPARE(explanation(frame), sitting(3, 0, 0));
     click(frame, 2);
     QCOMPARE(explanation(frame), sitting(3, 1, 0));
-    QCOMPARE(panelText(frame, "Tries"), QStringLiteral("6"));
+    QCOMPARE(panelText(frame, StatusBarPanel::Tries), QStringLiteral("6"));
 }
 
 void SittingTest::documentCommands_data()
@@ -167,7 +167,7 @@ void SittingTest::documentCommands()
 
     click(frame, 1);
     QCOMPARE(explanation(frame), startsAgain ? sitting(4, 1, 1) : sitting(4, 3, 2));
-    QCOMPARE(panelText(frame, "Tries"), triesAfterOneMore);
+    QCOMPARE(panelText(frame, StatusBarPanel::Tries), triesAfterOneMore);
 }
 
 void SittingTest::aRefusedGuessIsNotCounted()

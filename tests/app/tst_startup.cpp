@@ -62,8 +62,8 @@ void StartupTest::opensTheCommandLineFileOrStartsUntitled()
     QCOMPARE(frame.Document()->guessRecord().Guesses.size(), records);
     QVERIFY(!frame.Document()->IsModified());
     QCOMPARE(frame.CardCount(), quint8(2));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("0"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Expected")), QStringLiteral("50%"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("0"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Expected), QStringLiteral("50%"));
 
     if (messagePart.isEmpty()) {
         QVERIFY(f.messages.isEmpty());

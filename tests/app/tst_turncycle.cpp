@@ -63,8 +63,8 @@ void TurnCycleTest::startsWithTwoFaceDownCardsAndZeros()
     QVERIFY(!frame.CircleCard->isVisible());
     QVERIFY(!frame.Timer1->isActive());
     QCOMPARE(frame.Timer1->interval(), 750);
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Tries")), QStringLiteral("0"));
-    QCOMPARE(frame.StatusBar1->panelText(QStringLiteral("Expected")), QStringLiteral("50%"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Tries), QStringLiteral("0"));
+    QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Expected), QStringLiteral("50%"));
     QVERIFY(frame.windowTitle().startsWith(QStringLiteral("My Statistics")));
     QVERIFY(frame.windowTitle().endsWith(QStringLiteral(" - Zelvano")));
     QVERIFY(f.messages.isEmpty());
@@ -103,9 +103,9 @@ void TurnCycleTest::eachClickIsScoredAgainstTheTargetDrawnBeforeIt()
     QCOMPARE(recordPairs(*f.frame->Document()), record);
     QCOMPARE(f.beeper->beeps, beeps);
     QVERIFY(f.frame->Document()->IsModified());
-    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Tries")), QString::number(clicks.size()));
-    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Hits")), QString::number(beeps));
-    QCOMPARE(f.frame->StatusBar1->panelText(QStringLiteral("Percentage")), percentage);
+    QCOMPARE(f.frame->StatusBar1->panelText(StatusBarPanel::Tries), QString::number(clicks.size()));
+    QCOMPARE(f.frame->StatusBar1->panelText(StatusBarPanel::Hits), QString::number(beeps));
+    QCOMPARE(f.frame->StatusBar1->panelText(StatusBarPanel::Percentage), percentage);
 }
 
 void TurnCycleTest::aHitRevealsTheTargetUntilTheTimerTurnsEveryCardBack()

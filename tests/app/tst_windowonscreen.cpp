@@ -150,8 +150,8 @@ void WindowOnScreenTest::statusBarTextsNeverCutOrOverlap()
     QVERIFY(frame.Document()->OnOpenDocument(path));
     const StatusBar &bar = *frame.StatusBar1;
     if (tries > 0) {
-        QCOMPARE(bar.panelText(QStringLiteral("Tries")), QLocale().toString(tries));
-        QCOMPARE(bar.panelText(QStringLiteral("Percentage")), QStringLiteral("100%"));
+        QCOMPARE(bar.panelText(StatusBarPanel::Tries), QLocale().toString(tries));
+        QCOMPARE(bar.panelText(StatusBarPanel::Percentage), QStringLiteral("100%"));
     }
 
     // The design width: all eight panels whole, inside the window.

@@ -87,7 +87,38 @@ bool Desktop::windowVisible(qulonglong window)
 void Desktop::focus(qulonglong window)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
-    QTest::qWait(100);
+    waitForFocus(window);
+}
+
+qulonglong Desktop::focusedWindow()
+{
+    return xdotool({QStringLiteral("getwindowfocus")}).toULongLong();
+}
+
+bool Desktop::waitForFocus(qulonglong window, int timeoutMs)
+{
+    return QTest::qWaitFor([window] { return focusedWindow() == window; }, timeoutMs);
+}
+
+namespace {
+
+int visibleWindowCount(qint64 pid)
+{
+    return int(Desktop::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--pid"), QString::number(pid)})
+                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   .size());
+}
+
+} // namespace
+
+void Desktop::menuCommand(qint64 pid, const QString &menuKey, const QString &itemKey)
+{
+    const int before = visibleWindowCount(pid);
+    key(QStringLiteral("alt+") + menuKey);
+    QTest::qWaitFor(
+        [&] { return visibleWindowCount(pid) > before; }, 5000); // the menu's own window
+    key(itemKey);
 }
 
 void Desktop::clickAt(QPoint screenPoint)
@@ -163,9 +194,10 @@ qint64 RunningProgram::pid() const
 qulonglong RunningProgram::mainWindow(const QString &title)
 {
     const qulonglong window = Desktop::findWindow(pid(), title);
-    // Drawn and placed by the window manager before anyone looks at it.
+    // Drawn and placed by the window manager before anyone looks at it: the
+    // window manager gives the keyboard to a window once it has placed it.
     if (window)
-        QTest::qWait(300);
+        Desktop::waitForFocus(window);
     return window;
 }
 

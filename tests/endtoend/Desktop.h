@@ -32,6 +32,14 @@ bool windowVisible(qulonglong window);
 // Gives the window the keyboard, as a click into it would; the window
 // manager does so by itself for a window that has just opened.
 void focus(qulonglong window);
+// The window that has the keyboard (0 when none has).
+qulonglong focusedWindow();
+// Waits up to `timeoutMs` until the window has the keyboard, as the window
+// manager gives it to a window that has just opened; true when it has.
+bool waitForFocus(qulonglong window, int timeoutMs = 5000);
+// A menu command by its access keys, as "f", "s" for File, Save, typed into
+// the window that has the keyboard: the item's key once the menu shows.
+void menuCommand(qint64 pid, const QString &menuKey, const QString &itemKey);
 void clickAt(QPoint screenPoint);
 // Keys in xdotool's names, one after the other: "alt+f", "Down Return".
 void key(const QString &keys);

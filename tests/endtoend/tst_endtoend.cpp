@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,23 +86,15 @@ void clickCard(const TableView &view, int index)
 qulonglong waitForWindow(RunningProgram &program, const QString &title)
 {
     const qulonglong window = Desktop::findWindow(program.pid(), title, 10000);
-    // A person reads the window before typing; the program is then ready.
-    QTest::qWait(300);
+    if (window)
+        Desktop::waitForFocus(window);
     return window;
-}
-
-// A menu command by its access keys, as "f", "s" for File, Save.
-void menuCommand(const QString &menuKey, const QString &itemKey)
-{
-    Desktop::key(QStringLiteral("alt+") + menuKey);
-    QTest::qWait(300);
-    Desktop::key(itemKey);
 }
 
 // Options, Number of Cards...: the dialog, once it is up (0 when it is not).
 qulonglong openNumberOfCards(RunningProgram &program)
 {
-    menuCommand(QStringLiteral("o"), QStringLiteral("n"));
+    Desktop::menuCommand(program.pid(), QStringLiteral("o"), QStringLiteral("n"));
     return waitForWindow(program, QStringLiteral("Choose Number of Cards"));
 }
 
@@ -122,16 +115,15 @@ QString describe(const QRect &rect)
 // The guesses a saved document holds, saved under `path` by the menu.
 int savedGuesses(RunningProgram &program, const QString &path)
 {
-    menuCommand(QStringLiteral("f"), QStringLiteral("s"));
+    Desktop::menuCommand(program.pid(), QStringLiteral("f"), QStringLiteral("s"));
     if (!waitForWindow(program, QStringLiteral("Save File As")))
         return -1;
     Desktop::typeText(path);
     Desktop::key(QStringLiteral("Return"));
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFile::exists(path) && timer.elapsed() < 5000)
-        QTest::qWait(50);
-    QTest::qWait(200);
+    // Saved once the title names the file.
+    if (!Desktop::findWindow(
+            program.pid(), QFileInfo(path).fileName() + QStringLiteral(" - Zelvano"), 5000))
+        return -1;
     return int(TestFiles::read(path).count('\n'));
 }
 
@@ -200,12 +192,13 @@ void EndToEndTest::playAndSaveRecordsEveryClick()
         const TableView after = TableView::look(window);
         clicked.append(card + 1);
         ringShown.append(after.showsTarget(card));
-        QTest::qWait(900); // the reveal is over: every card face down again
-        const TableView later = TableView::look(window);
-        QVERIFY(!later.showsTarget(0) && !later.showsTarget(1));
+        // The reveal ends: every card face down again.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !TableView::look(window).showsTarget(0) && !TableView::look(window).showsTarget(1),
+            5000);
     }
 
-    menuCommand(QStringLiteral("f"), QStringLiteral("s"));
+    Desktop::menuCommand(program.pid(), QStringLiteral("f"), QStringLiteral("s"));
     QVERIFY(waitForWindow(program, QStringLiteral("Save File As")));
     Desktop::typeText(path);
     Desktop::key(QStringLiteral("Return"));
@@ -236,7 +229,7 @@ void EndToEndTest::aFileNamedOnTheCommandLineIsKeptAndExtended()
     QCOMPARE(view.cards.size(), 2);
     for (int turn = 0; turn < 3; ++turn)
         clickCard(view, turn % 2);
-    menuCommand(QStringLiteral("f"), QStringLiteral("s"));
+    Desktop::menuCommand(program.pid(), QStringLiteral("f"), QStringLiteral("s"));
     QTRY_VERIFY_WITH_TIMEOUT(TestFiles::read(path).size() > old.size(), 5000);
     QVERIFY(TestFiles::read(path).startsWith(old));
     QCOMPARE(TestFiles::read(path).count('\n'), 6);
@@ -252,11 +245,12 @@ void EndToEndTest::numberOfCardsByKeyboard()
     QVERIFY(openNumberOfCards(program));
     Desktop::key(QStringLiteral("Down Down Down Return"));
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 5, 5000);
-    QTest::qWait(300);
+    // Widened, then centred again.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Desktop::frameGeometry(window).width(), qRound(12175.0 / TwipsPerPixel), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(centredAcross(Desktop::frameGeometry(window)),
+        qPrintable(describe(Desktop::frameGeometry(window))), 5000);
     const TableView five = TableView::look(window);
-    const QRect fiveFrame = Desktop::frameGeometry(window);
-    QCOMPARE(fiveFrame.width(), qRound(12175.0 / TwipsPerPixel));
-    QVERIFY2(centredAcross(fiveFrame), qPrintable(describe(fiveFrame)));
     for (int i = 0; i < 5; ++i)
         QVERIFY(five.greenCorners(i));
 
@@ -274,16 +268,16 @@ void EndToEndTest::closingWithUnsavedChangesAsks()
     QVERIFY(window);
     clickCard(TableView::look(window), 0);
 
-    menuCommand(QStringLiteral("f"), QStringLiteral("x"));
+    Desktop::menuCommand(program.pid(), QStringLiteral("f"), QStringLiteral("x"));
     QVERIFY(waitForWindow(program, QStringLiteral("Zelvano")) != window
-            || Desktop::findWindow(program.pid(), QStringLiteral("Zelvano")));
-    QTest::qWait(300);
+        || Desktop::findWindow(program.pid(), QStringLiteral("Zelvano")));
     Desktop::key(QStringLiteral("Escape")); // Cancel
-    QTest::qWait(500);
+    QVERIFY(Desktop::waitForFocus(window)); // the question is gone
     QVERIFY(Desktop::windowVisible(window));
 
-    menuCommand(QStringLiteral("f"), QStringLiteral("x"));
-    QTest::qWait(500);
+    Desktop::menuCommand(program.pid(), QStringLiteral("f"), QStringLiteral("x"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Desktop::focusedWindow() != window, 5000); // the question has the keyboard
     Desktop::key(QStringLiteral("alt+n")); // No
     QVERIFY(program.waitForExit());
     QCOMPARE(program.exitCode(), 0);
@@ -298,7 +292,7 @@ void EndToEndTest::anUnreadableFileIsReportedAndLeftAlone()
     QVERIFY(TestFiles::write(path, broken));
     RunningProgram program({path});
     QTRY_VERIFY_WITH_TIMEOUT(Desktop::findWindow(program.pid(), QStringLiteral("Zelvano"), 100), 10000);
-    QTest::qWait(300);
+    QVERIFY(Desktop::waitForFocus(Desktop::findWindow(program.pid(), QStringLiteral("Zelvano"))));
     Desktop::key(QStringLiteral("Return")); // the message box's OK
     const qulonglong window = program.mainWindow(QStringLiteral("My Statistics1 - Zelvano"));
     QVERIFY(window);
@@ -314,9 +308,10 @@ void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
 
     for (const QString &item : {QStringLiteral("i"), QStringLiteral("a")}) {
         for (const QString &closeKey : {QStringLiteral("Return"), QStringLiteral("Escape")}) {
-            menuCommand(QStringLiteral("h"), item);
+            Desktop::menuCommand(program.pid(), QStringLiteral("h"), item);
             QTRY_VERIFY_WITH_TIMEOUT(Desktop::grabScreen() != before, 5000);
-            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                Desktop::focusedWindow() != window, 5000); // the help window has the keyboard
             Desktop::key(closeKey);
             QTRY_VERIFY_WITH_TIMEOUT(Desktop::grabScreen() == before, 5000);
         }
@@ -491,7 +486,6 @@ void EndToEndTest::aHeldDigitKeyIsOneGuess()
     Desktop::xdotool({QStringLiteral("keydown"), QStringLiteral("1")});
     QTest::qWait(1500);
     Desktop::xdotool({QStringLiteral("keyup"), QStringLiteral("1")});
-    QTest::qWait(300);
     QCOMPARE(savedGuesses(program, dir.filePath(QStringLiteral("held.zelv"))), 1);
 }
 

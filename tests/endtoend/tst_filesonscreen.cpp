@@ -32,13 +32,12 @@ qulonglong messageBox(qint64 pid, int timeoutMs)
     return 0;
 }
 
-// A menu command by its access keys, as "f", "s" for File, Save.
-void menuCommand(qulonglong window, const QString &menuKey, const QString &itemKey)
+// A menu command of the window by its access keys, as "f", "s" for File, Save.
+void menuCommand(
+    RunningProgram &program, qulonglong window, const QString &menuKey, const QString &itemKey)
 {
     Desktop::focus(window);
-    Desktop::key(QStringLiteral("alt+") + menuKey);
-    QTest::qWait(300);
-    Desktop::key(itemKey);
+    Desktop::menuCommand(program.pid(), menuKey, itemKey);
 }
 
 // Guesses with the digit keys, which play like clicks on the cards.
@@ -47,7 +46,6 @@ void guess(qulonglong window, int times)
     Desktop::focus(window);
     for (int i = 0; i < times; ++i)
         Desktop::key(QStringLiteral("1"));
-    QTest::qWait(300);
 }
 
 } // namespace
@@ -108,13 +106,13 @@ void FilesOnScreen::twoWindowsOnOneFile()
     const qulonglong laterWindow = firstSavesFirst ? secondWindow : firstWindow;
 
     guess(earlierWindow, 2);
-    menuCommand(earlierWindow, "f", "s");
+    menuCommand(earlier, earlierWindow, "f", "s");
     QTRY_COMPARE_WITH_TIMEOUT(TestFiles::read(path).count('\n'), 5, 5000);
     const QByteArray earlierSaved = TestFiles::read(path);
     QVERIFY(!messageBox(earlier.pid(), 300)); // the file was still as it read it
 
     guess(laterWindow, 3);
-    menuCommand(laterWindow, "f", "s");
+    menuCommand(later, laterWindow, "f", "s");
     const qulonglong question = messageBox(later.pid(), 5000);
     QVERIFY(question);
     Desktop::focus(question);
@@ -134,7 +132,7 @@ void FilesOnScreen::twoWindowsOnOneFile()
     } else {
         QCOMPARE(saved, earlierSaved);
         // The later window's guesses are still there, unsaved: closing asks.
-        menuCommand(laterWindow, "f", "x");
+        menuCommand(later, laterWindow, "f", "x");
         const qulonglong saveChanges = messageBox(later.pid(), 5000);
         QVERIFY(saveChanges);
         Desktop::focus(saveChanges);
@@ -143,7 +141,7 @@ void FilesOnScreen::twoWindowsOnOneFile()
         QCOMPARE(TestFiles::read(path), earlierSaved);
         return;
     }
-    menuCommand(laterWindow, "f", "x");
+    menuCommand(later, laterWindow, "f", "x");
     QVERIFY(later.waitForExit()); // saved: nothing to ask
     QCOMPARE(TestFiles::read(path), saved);
 }
@@ -158,13 +156,11 @@ void FilesOnScreen::pipeInTheOpenDialogIsRefusedAtOnce()
     RunningProgram program;
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    QTest::qWait(300);
 
-    menuCommand(window, "f", "o");
+    menuCommand(program, window, "f", "o");
     const qulonglong dialog = Desktop::findWindow(program.pid(), QStringLiteral("Open File"));
     QVERIFY(dialog);
     Desktop::focus(dialog);
-    QTest::qWait(300);
     Desktop::typeText(path);
     QElapsedTimer answered;
     answered.start();
@@ -178,7 +174,7 @@ void FilesOnScreen::pipeInTheOpenDialogIsRefusedAtOnce()
     Desktop::key(QStringLiteral("Return"));
     QTRY_COMPARE_WITH_TIMEOUT(
         Desktop::windowTitle(window), QStringLiteral("My Statistics2 - Zelvano"), 5000);
-    menuCommand(window, "f", "x");
+    menuCommand(program, window, "f", "x");
     QVERIFY(program.waitForExit());
 }
 

@@ -160,7 +160,9 @@ void SharpPicturesTest::everyPictureAtItsScale()
         Desktop::clickAt(card + QPoint(back.width() / 2, back.height() / 2));
         QTest::qWait(150);
         targetShown = find(Desktop::grabScreen(), target, QRect(card, back.size())) == card;
-        QTest::qWait(800);
+        // The reveal ends: the card is face down again.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            find(Desktop::grabScreen(), back, QRect(card, back.size())), card, 5000);
     }
     QVERIFY2(targetShown, "the target card is not on the screen pixel for pixel");
 
@@ -179,9 +181,7 @@ void SharpPicturesTest::everyPictureAtItsScale()
                 qPrintable(QStringLiteral("the %1 pixel window icon differs").arg(icon.key())));
     }
 
-    Desktop::key(QStringLiteral("alt+h"));
-    QTest::qWait(300);
-    Desktop::key(QStringLiteral("a"));
+    Desktop::menuCommand(program.pid(), QStringLiteral("h"), QStringLiteral("a"));
     // The box is a little smaller than its photograph and has its labels on
     // it: the photograph's left edge is clear of them.
     const QImage photo = picture(QStringLiteral("src/dialogs/pictures/lake") + photoSuffix)

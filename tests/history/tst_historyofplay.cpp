@@ -36,9 +36,9 @@ void click(Frame &frame, int card)
     QTest::mouseClick(frame.Card(card), Qt::LeftButton);
 }
 
-QString panelText(const Frame &frame, const char *key)
+QString panelText(const Frame &frame, QLatin1StringView key)
 {
-    return frame.StatusBar1->panelText(QLatin1String(key));
+    return frame.StatusBar1->panelText(key);
 }
 
 // "guess,target" per record of the document.
@@ -171,8 +171,8 @@ void HistoryOfPlayTest::restore()
         QCOMPARE(answers.messageBoxes().size(), 1);
         QCOMPARE(document.Filename(), path);
         QCOMPARE(records(document), QStringList({"2,2", "1,2"}) + lost);
-        QCOMPARE(panelText(*f.frame, "Tries"), QStringLiteral("5"));
-        QCOMPARE(panelText(*f.frame, "Hits"), QStringLiteral("2"));
+        QCOMPARE(panelText(*f.frame, StatusBarPanel::Tries), QStringLiteral("5"));
+        QCOMPARE(panelText(*f.frame, StatusBarPanel::Hits), QStringLiteral("2"));
         // Saved as an uninterrupted save would have written it.
         f.frame->mnu_FileSave->trigger();
         QCOMPARE(TestFiles::read(path), QByteArray("2,2\r\n1,2\r\n1,1\r\n1,2\r\n2,1\r\n"));
@@ -184,7 +184,7 @@ void HistoryOfPlayTest::restore()
             qPrintable(why));
         QVERIFY(document.Filename().startsWith(QLatin1String("My Statistics")));
         QCOMPARE(records(document), lost);
-        QCOMPARE(panelText(*f.frame, "Tries"), QStringLiteral("3"));
+        QCOMPARE(panelText(*f.frame, StatusBarPanel::Tries), QStringLiteral("3"));
         if (!path.isEmpty())
             QCOMPARE(TestFiles::read(path), fileBefore); // never merged into
     }
@@ -293,7 +293,7 @@ void HistoryOfPlayTest::aHistoryThatCannotBeKeptLeavesPlayGoingOn()
     for (int i = 0; i < 40; ++i)
         click(*f.frame, 1);
     limit.reset();
-    QCOMPARE(panelText(*f.frame, "Tries"), QStringLiteral("40"));
+    QCOMPARE(panelText(*f.frame, StatusBarPanel::Tries), QStringLiteral("40"));
     QCOMPARE(answers.messageBoxes().size(), 1);
     const QString message = answers.messageBoxes().at(0).text;
     QVERIFY2(message.contains(

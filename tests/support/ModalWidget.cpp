@@ -1,30 +1,72 @@
 #include "ModalWidget.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+
+// Watches for a modal window to show instead of polling for one: a modal
+// window's show event is followed, once its own event loop runs, by a look
+// at whether it is now the active modal widget.
+class ModalWatch : public QObject
+{
+public:
+    ModalWatch(QObject *owner, std::function<void(QWidget *)> action)
+        : QObject(owner)
+        , m_before(QApplication::activeModalWidget())
+        , m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(5000, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && widget->isModal())
+                lookFor(widget);
+        }
+        return false;
+    }
+
+private:
+    // Runs once the window's show has finished and its event loop is up.
+    void lookFor(QWidget *window)
+    {
+        const QPointer<QWidget> shown = window;
+        QTimer::singleShot(0, this, [this, shown] {
+            if (m_done)
+                return;
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != m_before && modal->isVisible()) {
+                m_done = true;
+                qApp->removeEventFilter(this);
+                deleteLater();
+                const auto action = m_action; // the owner may end during the action
+                action(modal);
+            } else if (shown && shown->isVisible()) {
+                lookFor(shown); // not modal yet: the window system's part is still under way
+            }
+        });
+    }
+
+    const QPointer<QWidget> m_before;
+    const std::function<void(QWidget *)> m_action;
+    bool m_done = false;
+};
+
+} // namespace
+
 void onNextModalWidget(QObject *owner, std::function<void(QWidget *)> action)
 {
-    const QPointer<QWidget> before = QApplication::activeModalWidget();
-    const QDeadlineTimer deadline(5000);
-    auto *timer = new QTimer(owner);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        QWidget *modal = QApplication::activeModalWidget();
-        const bool shown = modal && modal != before && modal->isVisible();
-        if (!shown && !deadline.hasExpired())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (shown)
-            action(modal);
-    });
-    timer->start();
+    new ModalWatch(owner, std::move(action));
 }
 
 bool runModal(const std::function<void()> &show, const std::function<void(QWidget &)> &user)
