@@ -214,7 +214,10 @@ void InPlaceSave::fileReadsAsOldOrNew_data()
 
     const QList<QPair<Place, const char *>> places {{Place::HardLinked, "hard-linked"},
         {Place::ReadOnlyFolder, "read-only folder"}, {Place::StickyFolder, "sticky folder"}};
-    for (const auto &[place, placeName] : places) {
+    for (const auto &entry : places) {
+        // Named copies: a lambda cannot capture structured bindings before C++20.
+        const Place place = entry.first;
+        const char *const placeName = entry.second;
         for (const int count : {10, 20000}) {
             for (const bool grows : {true, false}) {
                 const QString row = QStringLiteral("%1, %2 records, %3, ")
