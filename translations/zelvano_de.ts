@@ -392,36 +392,13 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <source>Discard the %1 unsaved guesses? They will not be offered again; the history of play keeps them, marked as discarded.</source>
         <translation>Die %1 nicht gespeicherten Tipps verwerfen? Sie werden nicht wieder angeboten; der Spielverlauf behält sie, als verworfen markiert.</translation>
     </message>
-</context>
-<context>
-    <name>History</name>
     <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+        <source>&amp;Progress...</source>
+        <translation>Fo&amp;rtschritt...</translation>
     </message>
     <message>
-        <source>The SQLite driver of Qt is not installed.</source>
-        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
-    </message>
-    <message>
-        <source>It is not a history of play of this program.</source>
-        <translation>Sie ist kein Spielverlauf dieses Programms.</translation>
-    </message>
-    <message>
-        <source>It was written by another version of this program.</source>
-        <translation>Sie wurde von einer anderen Version dieses Programms geschrieben.</translation>
-    </message>
-    <message>
-        <source>Its journal cannot be kept beside it.</source>
-        <translation>Ihr Journal kann nicht neben ihr angelegt werden.</translation>
-    </message>
-    <message>
-        <source>It cannot be read (%1), and it cannot be moved aside: %2</source>
-        <translation>Sie kann nicht gelesen werden (%1) und nicht beiseitegelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Its lock file %1 cannot be made.</source>
-        <translation>Ihre Sperrdatei %1 kann nicht angelegt werden.</translation>
+        <source>The history of play is not kept in this run, so there is no progress to show.</source>
+        <translation>Der Spielverlauf wird bei diesem Programmstart nicht geführt, daher gibt es keinen Fortschritt zu zeigen.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +439,37 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
     <message>
         <source>Target, share</source>
         <translation>Ziel, Anteil</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The SQLite driver of Qt is not installed.</source>
+        <translation>Der SQLite-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>It is not a history of play of this program.</source>
+        <translation>Sie ist kein Spielverlauf dieses Programms.</translation>
+    </message>
+    <message>
+        <source>It was written by another version of this program.</source>
+        <translation>Sie wurde von einer anderen Version dieses Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>Its journal cannot be kept beside it.</source>
+        <translation>Ihr Journal kann nicht neben ihr angelegt werden.</translation>
+    </message>
+    <message>
+        <source>It cannot be read (%1), and it cannot be moved aside: %2</source>
+        <translation>Sie kann nicht gelesen werden (%1) und nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Its lock file %1 cannot be made.</source>
+        <translation>Ihre Sperrdatei %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
