@@ -393,7 +393,7 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <translation>Die %1 nicht gespeicherten Tipps verwerfen? Sie werden nicht wieder angeboten; der Spielverlauf behält sie, als verworfen markiert.</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
+        <source>P&amp;rogress...</source>
         <translation>Fo&amp;rtschritt...</translation>
     </message>
     <message>

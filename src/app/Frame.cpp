@@ -212,7 +212,7 @@ void Frame::buildMenus()
     mnu_Options = menuBar()->addMenu(tr("&Options"));
     mnu_OptionsNumber = mnu_Options->addAction(tr("&Number of Cards..."), this,
                                                &Frame::mnu_OptionsNumber_Click);
-    mnu_OptionsProgress = mnu_Options->addAction(tr("&Progress..."), this,
+    mnu_OptionsProgress = mnu_Options->addAction(tr("P&rogress..."), this,
                                                  &Frame::mnu_OptionsProgress_Click);
 
     mnu_Help = menuBar()->addMenu(tr("&Help"));

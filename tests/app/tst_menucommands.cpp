@@ -343,7 +343,7 @@ void MenuCommandsTest::menuCaptions()
         {frame.mnu_AppExit, QStringLiteral("E&xit")},
         {frame.mnu_Options->menuAction(), QStringLiteral("&Options")},
         {frame.mnu_OptionsNumber, QStringLiteral("&Number of Cards...")},
-        {frame.mnu_OptionsProgress, QStringLiteral("&Progress...")},
+        {frame.mnu_OptionsProgress, QStringLiteral("P&rogress...")},
         {frame.mnu_Help->menuAction(), QStringLiteral("&Help")},
         {frame.mnu_HelpInstructions, QStringLiteral("&Instructions")},
         {frame.mnu_AppAbout, QStringLiteral("&About...")},
