@@ -1,11 +1,9 @@
 #include "Desktop.h"
+#include "HistoryRows.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,47 +16,6 @@ void guessByKey(const QString &card)
 {
     Desktop::key(card);
     QTest::qWait(900);
-}
-
-// Every guess of the history of play, as the CSV export writes it.
-QStringList historyRows(const QString &dataFolder)
-{
-    QStringList rows;
-    {
-        QSqlDatabase database
-            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        database.setDatabaseName(
-            QDir(dataFolder).filePath(QStringLiteral("Zelvano/history.sqlite")));
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (database.open()) {
-            QSqlQuery query(QStringLiteral("SELECT time, cards, guess, target, d.name FROM "
-                                           "guesses JOIN documents d ON d.id = guesses.document "
-                                           "ORDER BY guesses.id"),
-                database);
-            while (query.next())
-                rows << QStringLiteral("%1,%2,%3,%4,%5")
-                            .arg(
-                                QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC)
-                                    .toString(Qt::ISODateWithMs))
-                            .arg(query.value(1).toInt())
-                            .arg(query.value(2).toInt())
-                            .arg(query.value(3).toInt())
-                            .arg(query.value(4).toString());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return rows;
-}
-
-QStringList csvRows(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList rows = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-    rows.removeFirst(); // the header
-    rows.removeAll(QString());
-    return rows;
 }
 
 // Exports through the window's button (its access key) and the file dialog.
@@ -117,9 +74,10 @@ void ProgressOnScreenTest::openPlayAndExport()
 
     const QString csv = out.filePath(QStringLiteral("guesses.csv"));
     exportThrough(progress, QStringLiteral("g"), program, QStringLiteral("Export Guesses"), csv);
-    const QStringList history = historyRows(data.path());
+    const QStringList history
+        = historyAsCsvRows(QDir(data.path()).filePath(QStringLiteral("Zelvano/history.sqlite")));
     QCOMPARE(history.size(), 5);
-    QCOMPARE(csvRows(csv), history);
+    QCOMPARE(csvDataRows(csv), history);
 
     const QString png = out.filePath(QStringLiteral("chart.png"));
     exportThrough(progress, QStringLiteral("c"), program, QStringLiteral("Export Chart"), png);

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "HistoryRows.h"
 #include "ScriptedAnswers.h"
 
 #include "history/History.h"
@@ -7,7 +8,6 @@
 #include "progressview/ProgressWindow.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -18,15 +18,6 @@
 // The progress window opened from the main window's menu, reading the real
 // history of play and following the game while it is open.
 namespace {
-
-// Targets 1, 2, 1, 2 ... with two cards.
-QVector<float> alternating()
-{
-    QVector<float> values;
-    for (int i = 0; i < 100; ++i)
-        values << (i % 2 ? 0.75f : 0.25f);
-    return values;
-}
 
 void click(Frame &frame, int card)
 {
@@ -47,45 +38,6 @@ void runOn(const QString &databaseFile, const QStringList &statements)
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
-}
-
-// The history's guesses as CSV rows would give them, in the order played.
-QStringList historyRows(const QString &databaseFile)
-{
-    QStringList rows;
-    {
-        QSqlDatabase database
-            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        database.setDatabaseName(databaseFile);
-        if (database.open()) {
-            QSqlQuery query(QStringLiteral("SELECT time, cards, guess, target, d.name FROM "
-                                           "guesses JOIN documents d ON d.id = guesses.document "
-                                           "ORDER BY guesses.id"),
-                database);
-            while (query.next())
-                rows << QStringLiteral("%1,%2,%3,%4,%5")
-                            .arg(
-                                QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC)
-                                    .toString(Qt::ISODateWithMs))
-                            .arg(query.value(1).toInt())
-                            .arg(query.value(2).toInt())
-                            .arg(query.value(3).toInt())
-                            .arg(query.value(4).toString());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return rows;
-}
-
-QStringList csvRows(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList rows = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-    rows.removeFirst(); // the header
-    rows.removeAll(QString());
-    return rows;
 }
 
 ProgressWindow *progressWindow(Frame &frame)
@@ -115,7 +67,7 @@ void ProgressOfPlayTest::showsEveryGuessOfTheHistoryAndFollowsPlay()
 {
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    FrameFixture f(alternating());
+    FrameFixture f(ScriptedRandom::alternatingTwoCards());
     f.start();
     f.frame->keepHistoryIn(History::defaultFolder());
     const QString databaseFile = QDir(History::defaultFolder()).filePath("history.sqlite");
@@ -159,9 +111,9 @@ void ProgressOfPlayTest::showsEveryGuessOfTheHistoryAndFollowsPlay()
     // sitting and the discarded included.
     answers.chooseFile(dataHome.filePath(QStringLiteral("guesses.csv")));
     window->exportGuesses();
-    const QStringList rows = historyRows(databaseFile);
+    const QStringList rows = historyAsCsvRows(databaseFile);
     QCOMPARE(rows.size(), 8);
-    QCOMPARE(csvRows(dataHome.filePath(QStringLiteral("guesses.csv"))), rows);
+    QCOMPARE(csvDataRows(dataHome.filePath(QStringLiteral("guesses.csv"))), rows);
 }
 
 void ProgressOfPlayTest::withoutAHistoryItSaysSo()
