@@ -1,11 +1,13 @@
 // The history of play on disk: how many bytes a guess adds, and how long the
 // work after the window shows takes (opening the history and searching it
-// for lost guesses) when it already holds 1 000 000 guesses. Goal: at most
+// for lost guesses) when it already holds 1 000 000 guesses, and how long
+// the progress window's reading of every guess takes there. Goal: at most
 // 64 bytes per guess.
 
 #include "BigHistory.h"
 
 #include "history/History.h"
+#include "history/HistoryGuesses.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +56,21 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     std::printf("Opening a history of %d guesses and searching it for lost ones: median %.1f ms\n",
         Rows, times.at(times.size() / 2));
+
+    // Every guess read back, as the progress window does when it opens.
+    times.clear();
+    const HistoryGuesses played(QDir(folder.path()).filePath(QStringLiteral("history.sqlite")));
+    std::size_t read = 0;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        read = played.all().size();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("Reading all %zu guesses for the progress window: median %.1f ms\n", read,
+        times.at(times.size() / 2));
 
     // Guesses written one by one, as play writes them; the journal is then
     // folded into the database, as it is when the last program closes it.

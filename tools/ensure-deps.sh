@@ -3,7 +3,7 @@
 # Usage: tools/ensure-deps.sh build|test
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libsm-dev qt6-tools-dev
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6sql6-sqlite libsqlite3-dev libsm-dev qt6-tools-dev
           qt6-l10n-tools qt6-translations-l10n libxcb1-dev libcanberra-dev pkgconf
           fonts-liberation fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then

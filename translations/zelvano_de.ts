@@ -392,6 +392,14 @@ Antworten Sie mit Nein, um die Datei zu lassen, wie sie ist; Sie können die Sta
         <source>Discard the %1 unsaved guesses? They will not be offered again; the history of play keeps them, marked as discarded.</source>
         <translation>Die %1 nicht gespeicherten Tipps verwerfen? Sie werden nicht wieder angeboten; der Spielverlauf behält sie, als verworfen markiert.</translation>
     </message>
+    <message>
+        <source>P&amp;rogress...</source>
+        <translation>Fo&amp;rtschritt...</translation>
+    </message>
+    <message>
+        <source>The history of play is not kept in this run, so there is no progress to show.</source>
+        <translation>Der Spielverlauf wird bei diesem Programmstart nicht geführt, daher gibt es keinen Fortschritt zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Habits</name>

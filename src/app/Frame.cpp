@@ -17,6 +17,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowStates.h"
 #include "play/Play.h"
+#include "progress/PlayedGuesses.h"
 #include "VersionInfo.h"
 
 #include <QEvent>
@@ -133,6 +134,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
 
     connect(m_play, &::Play::sittingStarted, this, &Frame::explainPercentage);
     connect(m_play, &::Play::guessed, this, &Frame::explainPercentage);
+    connect(m_play, &::Play::sittingStarted, this, &Frame::followPlayInProgress);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Frame::commitData);
 
     // No card has the focus until the keyboard or a guess puts it there, so
@@ -209,6 +211,8 @@ void Frame::buildMenus()
     mnu_Options = menuBar()->addMenu(tr("&Options"));
     mnu_OptionsNumber = mnu_Options->addAction(tr("&Number of Cards..."), this,
                                                &Frame::mnu_OptionsNumber_Click);
+    mnu_OptionsProgress = mnu_Options->addAction(tr("P&rogress..."), this,
+                                                 &Frame::mnu_OptionsProgress_Click);
 
     mnu_Help = menuBar()->addMenu(tr("&Help"));
     mnu_HelpInstructions = mnu_Help->addAction(tr("&Instructions"), this,

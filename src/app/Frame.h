@@ -15,6 +15,8 @@ class NumberOfCards;
 class PictureButton;
 class Play;
 class PlayRecorder;
+class PlayedGuesses;
+class ProgressWindow;
 class QAction;
 class QKeyEvent;
 class QMenu;
@@ -76,6 +78,7 @@ public:
     QAction *mnu_AppExit = nullptr;
     QMenu *mnu_Options = nullptr;
     QAction *mnu_OptionsNumber = nullptr;
+    QAction *mnu_OptionsProgress = nullptr;
     QMenu *mnu_Help = nullptr;
     QAction *mnu_HelpInstructions = nullptr;
     QAction *mnu_HelpBar = nullptr;
@@ -139,6 +142,7 @@ private:
     void mnu_FileSaveAs_Click();
     void mnu_AppExit_Click();
     void mnu_OptionsNumber_Click();
+    void mnu_OptionsProgress_Click();
     void mnu_HelpInstructions_Click();
     void mnu_AppAbout_Click();
     // True when the current document may go: its guesses are saved, or the
@@ -146,6 +150,10 @@ private:
     bool okToCloseDocument();
     void Form_QueryUnload(bool &Cancel);
     void commitData(QSessionManager &manager);
+
+    // The progress window, built when first asked for, follows the document
+    // and the sitting in play.
+    void followPlayInProgress();
 
     // Lost guesses.
     void offerLostGuesses();
@@ -163,4 +171,6 @@ private:
     bool m_endingWithoutQuestions = false;
     NumberOfCards *m_numberOfCards = nullptr;
     std::unique_ptr<About> m_about;
+    std::unique_ptr<PlayedGuesses> m_progressSource;
+    ProgressWindow *m_progress = nullptr;
 };

@@ -256,6 +256,11 @@ void History::describeDocument(
         QVariantList {name} + identityValues(file) + QVariantList {document});
 }
 
+qint64 History::thisRun() const
+{
+    return m_run;
+}
+
 void History::addGuess(qint64 time, const Guess &guess, qint64 document)
 {
     QSqlQuery &insert = *m_insertGuess;

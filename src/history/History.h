@@ -56,6 +56,8 @@ public:
     History &operator=(const History &) = delete;
 
     QString fileName() const;
+    // This run's number, once open.
+    qint64 thisRun() const;
     // Opens the history, or starts one, and begins this run. A history that
     // cannot be read is first moved aside under a dated name and a new one
     // is started; movedAsideTo() then names where it went and why.

@@ -87,7 +87,24 @@ void PlayRecorder::write(qint64 time, const Guess &guess)
         QTimer::singleShot(
             0, this, [this] { withHistory([](History &history) { history.foldJournal(); }); });
     }
-    withHistory([&](History &history) { history.addGuess(time, guess, currentDocumentId()); });
+    PlayedGuess played;
+    const bool added = withHistory([&](History &history) {
+        history.addGuess(time, guess, currentDocumentId());
+        played = {time, guess.cards, guess.card, guess.target, history.thisRun(), guess.sitting,
+            m_document->Filename(), guess.sitting != 0};
+    });
+    if (added)
+        emit written(played);
+}
+
+QString PlayRecorder::historyFile() const
+{
+    return m_history && m_open ? m_history->fileName() : QString();
+}
+
+qint64 PlayRecorder::run() const
+{
+    return m_history && m_open ? m_history->thisRun() : 0;
 }
 
 void PlayRecorder::documentSaved()

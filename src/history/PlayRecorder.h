@@ -2,6 +2,7 @@
 
 #include "History.h"
 #include "play/Guess.h"
+#include "progress/PlayedGuess.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,14 @@ public:
     // The current document's number in the history, which gives it one;
     // for steps run through withHistory(), as it may fail like them.
     qint64 currentDocumentId();
+    // The history's database file and this run's number in it; empty and 0
+    // while no history is kept.
+    QString historyFile() const;
+    qint64 run() const;
+
+signals:
+    // A guess is now in the history, as it will be read back from there.
+    void written(const PlayedGuess &guess);
 
 private:
     void record(const Guess &guess);

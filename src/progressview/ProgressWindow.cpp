@@ -163,6 +163,10 @@ void ProgressWindow::changeEvent(QEvent *event)
 
 void ProgressWindow::setPlayInProgress(const PlayInProgress &play)
 {
+    // Told after every guess; only a change makes the view chosen again.
+    if (play.document == m_play.document && play.run == m_play.run
+        && play.sitting == m_play.sitting)
+        return;
     m_play = play;
     enablePlayInProgress();
     showScope();

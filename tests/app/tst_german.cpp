@@ -50,7 +50,8 @@ void GermanTest::menusAndScoreAreGerman()
     QCOMPARE(actionTexts(frame.mnu_File->actions()),
              QStringList({"&Neu", "Ö&ffnen...", "&Speichern", "Speichern &unter..", "-",
                           "&Beenden"}));
-    QCOMPARE(actionTexts(frame.mnu_Options->actions()), QStringList({"&Anzahl der Karten..."}));
+    QCOMPARE(actionTexts(frame.mnu_Options->actions()),
+             QStringList({"&Anzahl der Karten...", "Fo&rtschritt..."}));
     QCOMPARE(actionTexts(frame.mnu_Help->actions()),
              QStringList({"A&nleitung", "-", "&Über..."}));
     QStringList panels;

@@ -343,6 +343,7 @@ void MenuCommandsTest::menuCaptions()
         {frame.mnu_AppExit, QStringLiteral("E&xit")},
         {frame.mnu_Options->menuAction(), QStringLiteral("&Options")},
         {frame.mnu_OptionsNumber, QStringLiteral("&Number of Cards...")},
+        {frame.mnu_OptionsProgress, QStringLiteral("P&rogress...")},
         {frame.mnu_Help->menuAction(), QStringLiteral("&Help")},
         {frame.mnu_HelpInstructions, QStringLiteral("&Instructions")},
         {frame.mnu_AppAbout, QStringLiteral("&About...")},
@@ -357,6 +358,8 @@ void MenuCommandsTest::menuCaptions()
     QCOMPARE(frame.mnu_File->actions(),
              (QList<QAction *>{frame.mnu_FileNew, frame.mnu_FileOpen, frame.mnu_FileSave,
                                frame.mnu_FileSaveAs, frame.mnu_FileBar1, frame.mnu_AppExit}));
+    QCOMPARE(frame.mnu_Options->actions(),
+             (QList<QAction *>{frame.mnu_OptionsNumber, frame.mnu_OptionsProgress}));
     QCOMPARE(frame.mnu_Help->actions(),
              (QList<QAction *>{frame.mnu_HelpInstructions, frame.mnu_HelpBar, frame.mnu_AppAbout}));
 }

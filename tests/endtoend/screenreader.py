@@ -15,6 +15,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
@@ -102,7 +103,10 @@ def key(*keys):
 
 class Program:
     def __init__(self, binary):
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        # A history of play of its own, so the progress window reads this run only.
+        self.data = tempfile.TemporaryDirectory()
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   XDG_DATA_HOME=self.data.name)
         self.process = subprocess.Popen([binary], env=env)
         self.app = wait_for("the program on the accessibility bus", self._on_bus)
         self.window = wait_for("the main window",
@@ -125,6 +129,7 @@ class Program:
     def stop(self):
         self.process.kill()
         self.process.wait()
+        self.data.cleanup()
 
 
 class DescriptionEvents:
@@ -263,6 +268,29 @@ def read_about(program):
     key("Return")
 
 
+def read_progress(program):
+    """Options, Progress...: the chart's summary and its data, by name."""
+    time.sleep(0.5)
+    key("alt+o", "r")
+    window = wait_for("the progress window",
+                      lambda: next((w for w in (program.app.get_child_at_index(i)
+                                              for i in range(program.app.get_child_count()))
+                                    if w is not None and w.get_name() == "Progress"), None))
+    chart = wait_for("the chart by name",
+                     lambda: next((c for c in descendants(window)
+                                   if c.get_name() == "Progress against luck"), None))
+    summary = chart.get_description()
+    check(summary.count(".") >= 2 and "evidence" in summary.lower(),
+          f"the chart's summary reads {summary!r}")
+    table = wait_for("the chart's data table",
+                     lambda: find(window, Atspi.Role.TABLE, "Chart data"))
+    # The four guesses played, one row each, their numbers read cell by cell.
+    rows = Atspi.Table.get_n_rows(table)
+    check(rows == 4, f"the chart's table has {rows} rows")
+    numbers = [Atspi.Table.get_accessible_at(table, row, 0).get_name() for row in range(rows)]
+    check(numbers == ["1", "2", "3", "4"], f"the table's first column reads {numbers}")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -272,6 +300,7 @@ def main():
         play_by_keyboard_and_actions(program)
         walk_number_of_cards(program)
         read_about(program)
+        read_progress(program)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

@@ -21,15 +21,7 @@
 // is made, and the unsaved guesses of a run that ended are offered back.
 namespace {
 
-// Targets 1, 2, 1, 2 ... with two cards.
-QVector<float> alternating()
-{
-    QVector<float> values;
-    for (int i = 0; i < 100; ++i)
-        values << (i % 2 ? 0.75f : 0.25f);
-    return values;
-}
-const QVector<float> Alternating = alternating();
+const QVector<float> Alternating = ScriptedRandom::alternatingTwoCards();
 
 void click(Frame &frame, int card)
 {

@@ -23,6 +23,14 @@ public:
     }
     // The value whose draw gives the target card `card` of `count` cards.
     static float forTarget(int card, int count) { return (card - 0.5f) / count; }
+    // Targets 1, 2, 1, 2 ... with two cards.
+    static QVector<float> alternatingTwoCards()
+    {
+        QVector<float> values;
+        for (int i = 0; i < 100; ++i)
+            values << forTarget(i % 2 + 1, 2);
+        return values;
+    }
 
     int seedings = 0;
 
