@@ -42,8 +42,8 @@ ChildProcess::ChildProcess(const std::string &program, const Environment &extra)
     char *arguments[] = {path.data(), nullptr};
 
     m_started = Clock::now();
-    const int error = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments,
-                                  environment.data());
+    const int error
+        = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     m_output = pipeEnds[0];
@@ -71,10 +71,11 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds time
             m_buffer.erase(0, end + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return std::nullopt;
-        pollfd output{m_output, POLLIN, 0};
+        pollfd output {m_output, POLLIN, 0};
         if (poll(&output, 1, static_cast<int>(left.count())) <= 0)
             continue;
         char chunk[4096];
@@ -88,7 +89,7 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds time
 long ChildProcess::waitForExit()
 {
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     if (wait4(m_pid, &status, 0, &usage) != m_pid)
         throw std::runtime_error("wait4: " + std::string(std::strerror(errno)));
     m_pid = -1;

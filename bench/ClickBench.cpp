@@ -40,14 +40,17 @@ constexpr int HistoryRows = 1'000'000;
 class SilentBeeper : public Beeper
 {
 public:
-    void Beep() override {}
+    void Beep() override { }
 };
 
 // A label that counts its clicks into a status bar label.
 class CountingLabel : public QLabel
 {
 public:
-    explicit CountingLabel(QLabel *status) : m_status(status) {}
+    explicit CountingLabel(QLabel *status)
+        : m_status(status)
+    {
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -71,7 +74,8 @@ std::vector<double> timeClicks(const std::function<QWidget *(int)> &target)
         QWidget *widget = target(i);
         const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(widget, Qt::LeftButton);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> took
+            = std::chrono::steady_clock::now() - start;
         times.push_back(took.count());
         QCoreApplication::processEvents();
     }
@@ -81,13 +85,14 @@ std::vector<double> timeClicks(const std::function<QWidget *(int)> &target)
 
 double percentile(const std::vector<double> &sorted, double p)
 {
-    return sorted.at(std::min(sorted.size() - 1, static_cast<std::size_t>(p / 100.0 * sorted.size())));
+    return sorted.at(
+        std::min(sorted.size() - 1, static_cast<std::size_t>(p / 100.0 * sorted.size())));
 }
 
 void printTimes(const char *what, const std::vector<double> &sorted)
 {
     std::printf("%-28s p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, percentile(sorted, 50),
-                percentile(sorted, 99), sorted.back());
+        percentile(sorted, 99), sorted.back());
 }
 
 } // namespace
@@ -137,17 +142,18 @@ int main(int argc, char *argv[])
     const std::vector<double> reference = timeClicks([&](int) { return card; });
 
     std::printf("A click on a card, %d clicks from %d to %lld records:\n", Clicks,
-                GuessRecord::MaxRecords - Clicks, static_cast<long long>(records));
+        GuessRecord::MaxRecords - Clicks, static_cast<long long>(records));
     printTimes("Zelvano", program);
     printTimes("Zelvano, history kept", withHistory);
     printTimes("bare click to status bar", reference);
     const double p99 = percentile(program, 99);
     std::printf("%-28s %.1f times the reference at p99; goal p99 at most %.1f ms: %s\n", "ratio",
-                p99 / percentile(reference, 99), GoalMilliseconds,
-                p99 <= GoalMilliseconds ? "met" : "MISSED");
+        p99 / percentile(reference, 99), GoalMilliseconds,
+        p99 <= GoalMilliseconds ? "met" : "MISSED");
     const double historyP99 = percentile(withHistory, 99);
     std::printf("%-28s history of %d guesses; goal p99 at most %.1f ms: %s\n", "with the history",
-                HistoryRows, GoalWithHistoryMilliseconds,
-                historyP99 <= GoalWithHistoryMilliseconds ? "met" : "MISSED");
-    return records == GuessRecord::MaxRecords && recordsWithHistory == GuessRecord::MaxRecords ? 0 : 1;
+        HistoryRows, GoalWithHistoryMilliseconds,
+        historyP99 <= GoalWithHistoryMilliseconds ? "met" : "MISSED");
+    return records == GuessRecord::MaxRecords && recordsWithHistory == GuessRecord::MaxRecords ? 0
+                                                                                               : 1;
 }

@@ -5,8 +5,8 @@
 // at hit counts from none to all. The reference is the panel's own text,
 // Format::percent, which every guess writes too. Goal: at most 50 µs.
 
-#include "statistics/ChanceOfScore.h"
 #include "platform/Format.h"
+#include "statistics/ChanceOfScore.h"
 
 #include <QCoreApplication>
 #include <QLocale>

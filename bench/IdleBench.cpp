@@ -94,13 +94,12 @@ long long processTicks(pid_t pid)
 
 void measure(const char *label, const char *program, int clicks)
 {
-    ChildProcess child(program, {{"LD_PRELOAD", ZELVANO_PROBE_LIBRARY},
-                                 {"ZELVANO_PROBE", "idle"},
-                                 {"ZELVANO_PROBE_CLICKS", std::to_string(clicks)},
-                                 {"ZELVANO_PROBE_IDLE", std::to_string(FromMilliseconds) + ' '
-                                                            + std::to_string(ToMilliseconds)},
-                                 {"QT_QPA_PLATFORM", "xcb"},
-                                 {"XDG_DATA_HOME", dataHome}});
+    ChildProcess child(program,
+        {{"LD_PRELOAD", ZELVANO_PROBE_LIBRARY}, {"ZELVANO_PROBE", "idle"},
+            {"ZELVANO_PROBE_CLICKS", std::to_string(clicks)},
+            {"ZELVANO_PROBE_IDLE",
+                std::to_string(FromMilliseconds) + ' ' + std::to_string(ToMilliseconds)},
+            {"QT_QPA_PLATFORM", "xcb"}, {"XDG_DATA_HOME", dataHome}});
     const std::optional<std::string> line = child.readLine(std::chrono::seconds(30));
     long long painted = 0;
     if (!line || std::sscanf(line->c_str(), "first-paint %lld", &painted) != 1)
@@ -147,20 +146,19 @@ void measure(const char *label, const char *program, int clicks)
             if (startTid == tid)
                 start = sampled;
         }
-        const ThreadSample used{end.name, end.cpuNanoseconds - start.cpuNanoseconds,
-                                end.voluntary - start.voluntary,
-                                end.involuntary - start.involuntary};
+        const ThreadSample used {end.name, end.cpuNanoseconds - start.cpuNanoseconds,
+            end.voluntary - start.voluntary, end.involuntary - start.involuntary};
         cpu += used.cpuNanoseconds;
         voluntary += used.voluntary;
         involuntary += used.involuntary;
         std::printf("  thread %-16s %8.3f ms CPU  %4ld voluntary, %4ld involuntary switches\n",
-                    used.name.c_str(), used.cpuNanoseconds / 1e6, used.voluntary, used.involuntary);
+            used.name.c_str(), used.cpuNanoseconds / 1e6, used.voluntary, used.involuntary);
     }
     std::printf("  %-23s %8.3f ms CPU  %4ld voluntary, %4ld involuntary switches; "
                 "utime+stime %lld ticks\n",
-                "all threads", cpu / 1e6, voluntary, involuntary, ticksAfter - ticksBefore);
+        "all threads", cpu / 1e6, voluntary, involuntary, ticksAfter - ticksBefore);
     std::printf("  events on the main thread: %d, timer events: %d%s\n", events, timerEvents,
-                timerEvents ? "" : " (no timer fired)");
+        timerEvents ? "" : " (no timer fired)");
     for (const std::string &event : census)
         std::printf("    %s\n", event.c_str());
     const bool met = timerEvents == 0 && cpu == 0;

@@ -35,10 +35,9 @@ struct Run
 
 Run startOnce(const char *program)
 {
-    ChildProcess child(program, {{"LD_PRELOAD", ZELVANO_PROBE_LIBRARY},
-                                 {"ZELVANO_PROBE", "startup"},
-                                 {"QT_QPA_PLATFORM", "xcb"},
-                                 {"XDG_DATA_HOME", dataHome}});
+    ChildProcess child(program,
+        {{"LD_PRELOAD", ZELVANO_PROBE_LIBRARY}, {"ZELVANO_PROBE", "startup"},
+            {"QT_QPA_PLATFORM", "xcb"}, {"XDG_DATA_HOME", dataHome}});
     const std::optional<std::string> line = child.readLine(std::chrono::seconds(30));
     long long painted = 0;
     if (!line || std::sscanf(line->c_str(), "first-paint %lld", &painted) != 1)
@@ -47,8 +46,7 @@ Run startOnce(const char *program)
     return {milliseconds, child.waitForExit()};
 }
 
-template<class T>
-T median(std::vector<T> values)
+template<class T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
@@ -58,7 +56,7 @@ void printFigure(const char *what, const char *unit, double program, double refe
 {
     const double ratio = program / reference;
     std::printf("%-34s %9.1f %-3s  reference %9.1f %-3s  ratio %.2f (goal %.2f: %s)\n", what,
-                program, unit, reference, unit, ratio, Goal, ratio <= Goal ? "met" : "MISSED");
+        program, unit, reference, unit, ratio, Goal, ratio <= Goal ? "met" : "MISSED");
 }
 
 } // namespace
@@ -89,14 +87,16 @@ int main(int argc, char *argv[])
     }
 
     std::printf("Start-up with a history of %d guesses: median of %d runs each, in turns with "
-                "the reference.\n", HistoryRows, Runs);
+                "the reference.\n",
+        HistoryRows, Runs);
     std::printf("%-34s %9.1f ms to %.1f ms; reference %.1f ms to %.1f ms\n", "range",
-                *std::min_element(programTimes.begin(), programTimes.end()),
-                *std::max_element(programTimes.begin(), programTimes.end()),
-                *std::min_element(referenceTimes.begin(), referenceTimes.end()),
-                *std::max_element(referenceTimes.begin(), referenceTimes.end()));
-    printFigure("start to first painted window", "ms", median(programTimes), median(referenceTimes));
+        *std::min_element(programTimes.begin(), programTimes.end()),
+        *std::max_element(programTimes.begin(), programTimes.end()),
+        *std::min_element(referenceTimes.begin(), referenceTimes.end()),
+        *std::max_element(referenceTimes.begin(), referenceTimes.end()));
+    printFigure(
+        "start to first painted window", "ms", median(programTimes), median(referenceTimes));
     printFigure("peak resident memory", "MiB", median(programPeaks) / 1024.0,
-                median(referencePeaks) / 1024.0);
+        median(referencePeaks) / 1024.0);
     return 0;
 }

@@ -94,14 +94,14 @@ void bareFill(const GuessRecord &record, std::vector<char> &buffer)
 void printRate(const char *group, const char *what, double seconds, int records)
 {
     std::printf("%-8s %-34s %7.1f M records/s  %8.3f ms per file\n", group, what,
-                records / seconds / 1e6, seconds * 1e3);
+        records / seconds / 1e6, seconds * 1e3);
 }
 
 void printRatio(double seconds, double bareSeconds)
 {
     const double ratio = bareSeconds / seconds;
     std::printf("%-8s %-34s %7.2f times the bare speed (goal %.2f: %s)\n", "", "ratio", ratio, Goal,
-                ratio >= Goal ? "met" : "MISSED");
+        ratio >= Goal ? "met" : "MISSED");
 }
 
 } // namespace
@@ -112,10 +112,11 @@ int main()
     const int records = static_cast<int>(record.Guesses.size());
     const QByteArray bytes = StatisticsFile::format(record);
     std::printf("A full statistics file: %d records, %lld bytes; best of %d rounds.\n\n", records,
-                static_cast<long long>(bytes.size()), Rounds);
+        static_cast<long long>(bytes.size()), Rounds);
 
     const QString name = QStringLiteral("bench.zelv");
-    const double parse = secondsPerCall([&] { sink = StatisticsFile::parse(bytes, name).Guesses.size(); });
+    const double parse
+        = secondsPerCall([&] { sink = StatisticsFile::parse(bytes, name).Guesses.size(); });
     const double bareRead = secondsPerCall([&] { bareFromChars(bytes); });
     printRate("reading", "StatisticsFile::parse", parse, records);
     printRate("", "bare std::from_chars loop", bareRead, records);

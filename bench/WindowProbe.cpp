@@ -21,9 +21,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QMainWindow>
 #include <QMetaEnum>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -37,7 +37,7 @@ namespace {
 qint64 nowNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+        std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -51,7 +51,9 @@ class Probe : public QObject
 {
 public:
     Probe(bool idle, int fromMilliseconds, int toMilliseconds)
-        : m_idle(idle), m_fromMilliseconds(fromMilliseconds), m_toMilliseconds(toMilliseconds)
+        : m_idle(idle)
+        , m_fromMilliseconds(fromMilliseconds)
+        , m_toMilliseconds(toMilliseconds)
     {
     }
 
@@ -70,7 +72,7 @@ public:
             const qint64 now = nowNanoseconds();
             if (now >= m_from && now < m_to)
                 ++m_census[{event->type(), receiver->metaObject()->className(),
-                            receiver->objectName().toStdString()}];
+                    receiver->objectName().toStdString()}];
         }
         return false;
     }
@@ -108,8 +110,8 @@ private:
         for (int i = 0; i < clicks; ++i) {
             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
                 QMouseEvent event(type, centre, global, Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                  Qt::NoModifier);
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
                 QCoreApplication::sendEvent(*card, &event);
             }
         }
@@ -124,7 +126,7 @@ private:
             const auto &[type, className, name] = key;
             const char *typeName = types.valueToKey(type);
             std::printf("event %s %s %s %d\n", typeName ? typeName : "User", className.c_str(),
-                        name.empty() ? "-" : name.c_str(), count);
+                name.empty() ? "-" : name.c_str(), count);
         }
         std::printf("census-end\n");
         std::fflush(stdout);

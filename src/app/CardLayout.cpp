@@ -12,15 +12,15 @@
 #include <stdexcept>
 
 namespace {
-constexpr float CardGap = 300;      // between neighbouring cards
-constexpr float ExtraWidth = 1000;  // of the window beyond the row and its gaps
+constexpr float CardGap = 300; // between neighbouring cards
+constexpr float ExtraWidth = 1000; // of the window beyond the row and its gaps
 constexpr quint8 InitialCardCount = 2;
 
 qint32 nearestWhole(float value)
 {
     return static_cast<qint32>(std::lround(value));
 }
-}
+} // namespace
 
 void Frame::SetCardCount(quint8 N)
 {
@@ -130,7 +130,8 @@ void Frame::ArrangeCards()
     const quint8 N = CardCount();
     Image *first = m_cards.at(1);
     const qint16 gaps = static_cast<qint16>((N - 1) * 300);
-    const qint32 W = nearestWhole(static_cast<float>(N) * first->Width() + static_cast<float>(gaps));
+    const qint32 W
+        = nearestWhole(static_cast<float>(N) * first->Width() + static_cast<float>(gaps));
     first->Move(static_cast<float>((static_cast<double>(clientWidth()) - W) / 2.0), first->Top());
     for (quint8 i = 2; i <= N; ++i) {
         Image *left = m_cards.at(i - 1);

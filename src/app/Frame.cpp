@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "VersionInfo.h"
 #include "dialogs/About.h"
 #include "dialogs/NumberOfCards.h"
 #include "document/Document.h"
@@ -9,8 +10,8 @@
 #include "platform/CommonDialog.h"
 #include "platform/DialogFont.h"
 #include "platform/Image.h"
-#include "platform/PictureButton.h"
 #include "platform/OpenWindows.h"
+#include "platform/PictureButton.h"
 #include "platform/Random.h"
 #include "platform/ScaledPicture.h"
 #include "platform/StatusBar.h"
@@ -18,7 +19,6 @@
 #include "platform/WindowStates.h"
 #include "play/Play.h"
 #include "progress/PlayedGuesses.h"
-#include "VersionInfo.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -71,8 +71,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     setWindowIcon(loadScaledIcon(QStringLiteral(":/pictures/eye"), {16, 32}));
     // Resizable and minimisable, but never maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     keepWindowStatesInStep(*this);
 
     m_table = new QWidget(this);
@@ -125,7 +124,7 @@ Frame::Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beepe
     buildMenus();
 
     resize(Twips::toPixels(ClientWidth),
-           menuBar()->sizeHint().height() + Twips::toPixels(ClientHeight));
+        menuBar()->sizeHint().height() + Twips::toPixels(ClientHeight));
     // Where a new window would open: the layout then centres it across.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -209,14 +208,14 @@ void Frame::buildMenus()
     mnu_AppExit = mnu_File->addAction(tr("E&xit"), this, &Frame::mnu_AppExit_Click);
 
     mnu_Options = menuBar()->addMenu(tr("&Options"));
-    mnu_OptionsNumber = mnu_Options->addAction(tr("&Number of Cards..."), this,
-                                               &Frame::mnu_OptionsNumber_Click);
-    mnu_OptionsProgress = mnu_Options->addAction(tr("P&rogress..."), this,
-                                                 &Frame::mnu_OptionsProgress_Click);
+    mnu_OptionsNumber
+        = mnu_Options->addAction(tr("&Number of Cards..."), this, &Frame::mnu_OptionsNumber_Click);
+    mnu_OptionsProgress
+        = mnu_Options->addAction(tr("P&rogress..."), this, &Frame::mnu_OptionsProgress_Click);
 
     mnu_Help = menuBar()->addMenu(tr("&Help"));
-    mnu_HelpInstructions = mnu_Help->addAction(tr("&Instructions"), this,
-                                               &Frame::mnu_HelpInstructions_Click);
+    mnu_HelpInstructions
+        = mnu_Help->addAction(tr("&Instructions"), this, &Frame::mnu_HelpInstructions_Click);
     mnu_HelpBar = mnu_Help->addSeparator();
     mnu_AppAbout = mnu_Help->addAction(tr("&About..."), this, &Frame::mnu_AppAbout_Click);
 }

@@ -35,7 +35,7 @@ class Frame : public QMainWindow
 
 public:
     Frame(std::unique_ptr<RandomSource> random, std::unique_ptr<Beeper> beeper,
-          QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     ~Frame() override;
 
     // Opens the statistics file named by CommandText (empty: a new untitled

@@ -34,7 +34,8 @@ QString infoOptionText(InfoOption option)
             "  -h, --help   print this help and exit\n"
             "  --version    print the name and version and exit\n");
     case InfoOption::Version:
-        return QStringLiteral("%1 %2\n").arg(QLatin1String(App::Title), QLatin1String(App::Version));
+        return QStringLiteral("%1 %2\n").arg(
+            QLatin1String(App::Title), QLatin1String(App::Version));
     case InfoOption::None:
         break;
     }

@@ -8,8 +8,7 @@
 
 // Runs one user action; a failure inside it is shown to the user in its own
 // words and the program goes on. Returns false when the action failed.
-template<class Action>
-bool reportFailures(Action &&action)
+template<class Action> bool reportFailures(Action &&action)
 {
     try {
         action();

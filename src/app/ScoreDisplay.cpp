@@ -2,8 +2,8 @@
 #include "statistics/ChanceOfScore.h"
 
 #include "platform/Format.h"
-#include "play/Play.h"
 #include "platform/StatusBar.h"
+#include "play/Play.h"
 
 #include <QProgressBar>
 

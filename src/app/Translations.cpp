@@ -20,7 +20,7 @@ void installTranslation(QCoreApplication &app, const QString &name, const QStrin
 
 void installTranslations(QCoreApplication &app)
 {
-    installTranslation(app, QStringLiteral("qtbase"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTranslation(
+        app, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installTranslation(app, QStringLiteral("zelvano"), QStringLiteral(":/translations"));
 }

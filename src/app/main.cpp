@@ -3,13 +3,13 @@
 #include "InfoOptions.h"
 #include "Translations.h"
 
+#include "VersionInfo.h"
 #include "history/History.h"
 #include "platform/Beep.h"
 #include "platform/FirstPaint.h"
 #include "platform/Random.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WindowSystem.h"
-#include "VersionInfo.h"
 
 #include <QApplication>
 
@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
     Frame frame(std::make_unique<ClockSeededRandom>(), std::make_unique<SystemBeeper>());
     frame.Form_Load(commandText);
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &frame,
-                     &Frame::endWithoutQuestions);
+    QObject::connect(
+        &termination, &TerminationSignals::received, &frame, &Frame::endWithoutQuestions);
     frame.show();
     // The history is opened, and searched for lost guesses, only once the
     // window is there: it never delays the start.

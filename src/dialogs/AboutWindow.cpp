@@ -45,7 +45,7 @@ void setForeground(QWidget *widget, const QColor &colour)
 
 // Labels have no background of their own, so the picture shows through.
 AutoSizeLabel *makeLabel(const QString &name, const QString &caption, const QFont &font,
-                         const QColor &colour, float left, float top, QWidget *parent)
+    const QColor &colour, float left, float top, QWidget *parent)
 {
     auto *label = new AutoSizeLabel(caption, parent);
     label->setObjectName(name);
@@ -54,7 +54,7 @@ AutoSizeLabel *makeLabel(const QString &name, const QString &caption, const QFon
     label->move(Twips::toPixels(left), Twips::toPixels(top));
     return label;
 }
-}
+} // namespace
 
 AboutWindow::AboutWindow(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
@@ -67,11 +67,10 @@ AboutWindow::AboutWindow(QWidget *owner)
     // Created in reading order, which assistive technology follows. The
     // controls do not overlap but for the title and its shadow: the shadow
     // comes first, so the title is drawn over it.
-    lbl_Title_Shadow = makeLabel(QStringLiteral("lbl_Title_Shadow"),
-                                 QStringLiteral("Application"), titleFont(), DarkBlue,
-                                 1440, 690, this);
-    lbl_Title = makeLabel(QStringLiteral("lbl_Title"), QStringLiteral("Application"),
-                          titleFont(), LightYellow, 1380, 645, this);
+    lbl_Title_Shadow = makeLabel(QStringLiteral("lbl_Title_Shadow"), QStringLiteral("Application"),
+        titleFont(), DarkBlue, 1440, 690, this);
+    lbl_Title = makeLabel(QStringLiteral("lbl_Title"), QStringLiteral("Application"), titleFont(),
+        LightYellow, 1380, 645, this);
     connect(lbl_Title, &AutoSizeLabel::captionChanged, this, &AboutWindow::lbl_Title_Change);
 
     img_Icon = new QLabel(this);
@@ -82,23 +81,23 @@ AboutWindow::AboutWindow(QWidget *owner)
     Line1 = new QWidget(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setGeometry(Twips::toPixels(660), Twips::toPixels(1365),
-                       Twips::toPixels(5415) - Twips::toPixels(660), 1);
+        Twips::toPixels(5415) - Twips::toPixels(660), 1);
     Line1->setAutoFillBackground(true);
     QPalette linePalette = Line1->palette();
     linePalette.setColor(Line1->backgroundRole(), LightYellow);
     Line1->setPalette(linePalette);
 
-    lbl_Version = makeLabel(QStringLiteral("lbl_Version"), tr("Version"),
-                            detailFont(), LightYellow, 1380, 1830, this);
-    lbl_Author = makeLabel(QStringLiteral("lbl_Author"), tr("Written by "),
-                           detailFont(), LightYellow, 1380, 2220, this);
+    lbl_Version = makeLabel(
+        QStringLiteral("lbl_Version"), tr("Version"), detailFont(), LightYellow, 1380, 1830, this);
+    lbl_Author = makeLabel(QStringLiteral("lbl_Author"), tr("Written by "), detailFont(),
+        LightYellow, 1380, 2220, this);
     lbl_Copyright = makeLabel(QStringLiteral("lbl_Copyright"), QStringLiteral("Legal Copyright"),
-                              detailFont(), LightYellow, 1380, 2880, this);
+        detailFont(), LightYellow, 1380, 2880, this);
 
     // The box has no caption, so a screen reader names it by the title; the
     // shadow would read the title twice, the icon and the line are decoration.
     setAccessibleName(QString::fromUtf8(App::Title));
-    for (QWidget *decoration : std::initializer_list<QWidget *>{lbl_Title_Shadow, img_Icon, Line1})
+    for (QWidget *decoration : std::initializer_list<QWidget *> {lbl_Title_Shadow, img_Icon, Line1})
         Accessibility::hide(decoration);
 
     cmd_OK = new QPushButton(tr("OK"), this);
@@ -127,10 +126,7 @@ void AboutWindow::Form_Load()
     lbl_Title->setCaption(QString::fromUtf8(App::Title));
     lbl_Author->setCaption(lbl_Author->text() + QString::fromUtf8(App::CompanyName));
     lbl_Version->setCaption(lbl_Version->text() + QLatin1Char(' ')
-                            + QStringLiteral("%1.%2.%3")
-                                  .arg(App::Major)
-                                  .arg(App::Minor)
-                                  .arg(App::Revision));
+        + QStringLiteral("%1.%2.%3").arg(App::Major).arg(App::Minor).arg(App::Revision));
     lbl_Copyright->setCaption(QString::fromUtf8(App::LegalCopyright));
 }
 

@@ -1,14 +1,14 @@
 #include "NumberOfCards.h"
 
 #include "platform/DialogFont.h"
-#include "platform/Format.h"
 #include "platform/DialogWindowHints.h"
+#include "platform/Format.h"
 #include "platform/Twips.h"
 #include "platform/WindowStates.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -26,15 +26,15 @@ QString odds(int count)
 {
     return Format::percent(100.0 / count / 100);
 }
-}
+} // namespace
 
 NumberOfCards::NumberOfCards(QWidget *parent)
     // A title bar with the caption only: no system menu, close box or
     // minimise and maximise buttons; X11 window managers are asked in
     // showEvent.
     : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::MSWindowsFixedSizeDialogHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(tr("Choose Number of Cards"));
     // An explicit empty icon: otherwise the main window's icon is inherited.
@@ -54,7 +54,8 @@ NumberOfCards::NumberOfCards(QWidget *parent)
         option->setGeometry(
             Twips::toPixelRect(315, 405 + OptionStep * (index - FirstCount), 1110, 270));
         // A screen reader speaks the odds while the user moves between options.
-        option->setAccessibleDescription(tr("%1 cards: %2 chance per try").arg(index).arg(odds(index)));
+        option->setAccessibleDescription(
+            tr("%1 cards: %2 chance per try").arg(index).arg(odds(index)));
         connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
             if (checked)
                 opt_Count_Click(static_cast<qint16>(index));
@@ -62,8 +63,8 @@ NumberOfCards::NumberOfCards(QWidget *parent)
         opt_Count[index] = option;
     }
 
-    Label1 = new QLabel(
-        tr("On each try, the odds of picking the right card by random chance:"), this);
+    Label1
+        = new QLabel(tr("On each try, the odds of picking the right card by random chance:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::toPixelRect(2250, 435, 1815, 645));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -55,4 +55,4 @@ struct SystemCalls
 };
 void setSystemCalls(SystemCalls calls);
 
-}
+} // namespace StatisticsFile

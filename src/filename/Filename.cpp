@@ -12,8 +12,7 @@
 bool Filename::SaveFile()
 {
     return runFileDialog(CommonDialog::OverwritePrompt | CommonDialog::HideReadOnly,
-                         QCoreApplication::translate("Filename", "Save File As"),
-                         &CommonDialog::showSave);
+        QCoreApplication::translate("Filename", "Save File As"), &CommonDialog::showSave);
 }
 
 bool Filename::OpenFile(const QString &FileToOpen)
@@ -31,15 +30,23 @@ void Filename::SetUnnamedDocumentType(const QString &NewValue)
     m_isNamed = false;
 }
 
-QString Filename::Title() const { return m_title; }
-bool Filename::IsNamed() const { return m_isNamed; }
-QString Filename::Value() const { return m_value; }
+QString Filename::Title() const
+{
+    return m_title;
+}
+bool Filename::IsNamed() const
+{
+    return m_isNamed;
+}
+QString Filename::Value() const
+{
+    return m_value;
+}
 
 bool Filename::OpenFileByDialog()
 {
     return runFileDialog(CommonDialog::FileMustExist,
-                         QCoreApplication::translate("Filename", "Open File"),
-                         &CommonDialog::showOpen);
+        QCoreApplication::translate("Filename", "Open File"), &CommonDialog::showOpen);
 }
 
 bool Filename::OpenFileByName(const QString &path)
@@ -54,7 +61,7 @@ bool Filename::OpenFileByName(const QString &path)
     // The dot is always written: a file without an extension gets a title
     // that ends in a dot.
     m_title = FileSystem::GetBaseName(m_value) + QLatin1Char('.')
-              + FileSystem::GetExtensionName(m_value);
+        + FileSystem::GetExtensionName(m_value);
     m_isNamed = true;
     return true;
 }

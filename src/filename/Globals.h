@@ -7,4 +7,4 @@ namespace Globals {
 // untitled name handed out, whichever document takes it. Wide enough never
 // to run out.
 extern quint64 UnnamedDocumentCount;
-}
+} // namespace Globals

@@ -31,7 +31,10 @@ QAccessible::Role roleOf(const QWidget *widget)
 class WithoutHiddenChildren : public QAccessibleWidget
 {
 public:
-    explicit WithoutHiddenChildren(QWidget *widget) : QAccessibleWidget(widget, roleOf(widget)) {}
+    explicit WithoutHiddenChildren(QWidget *widget)
+        : QAccessibleWidget(widget, roleOf(widget))
+    {
+    }
 
     int childCount() const override { return shownChildren().size(); }
 

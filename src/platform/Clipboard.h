@@ -3,4 +3,4 @@
 namespace Clipboard {
 // True when the system clipboard holds plain text.
 bool hasText();
-}
+} // namespace Clipboard

@@ -17,7 +17,7 @@ class CommonDialog : public QObject
 public:
     enum Flag {
         OverwritePrompt = 0x2, // ask before an existing file is chosen for saving
-        HideReadOnly = 0x4,    // no read-only check box (Qt's dialog never has one)
+        HideReadOnly = 0x4, // no read-only check box (Qt's dialog never has one)
         FileMustExist = 0x1000 // accept only the name of an existing file
     };
     enum class Mode { Open, Save };

@@ -25,8 +25,8 @@ constexpr quint32 DecorationTitle = 1u << 3;
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, false, static_cast<quint16>(qstrlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, false, static_cast<quint16>(qstrlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
@@ -35,8 +35,8 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 
 QVector<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
 {
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, false, window, property, XCB_ATOM_ATOM, 0, 1024);
+    const xcb_get_property_cookie_t cookie
+        = xcb_get_property(connection, false, window, property, XCB_ATOM_ATOM, 0, 1024);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     QVector<xcb_atom_t> atoms;
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
@@ -59,10 +59,10 @@ void requestPlainDialogWindow(QWidget &dialog)
     // Moved, never resized, minimised, maximised or closed by the window
     // manager's own controls; decorated with a border and the caption.
     if (const xcb_atom_t hintsAtom = atom(connection, "_MOTIF_WM_HINTS")) {
-        const MotifWmHints hints{HintFunctions | HintDecorations, FunctionMove,
-                                 DecorationBorder | DecorationTitle, 0, 0};
+        const MotifWmHints hints {HintFunctions | HintDecorations, FunctionMove,
+            DecorationBorder | DecorationTitle, 0, 0};
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hintsAtom, hintsAtom, 32,
-                            sizeof hints / 4, &hints);
+            sizeof hints / 4, &hints);
     }
 
     // Read by the window manager when the window is mapped; Qt adds its own
@@ -74,13 +74,11 @@ void requestPlainDialogWindow(QWidget &dialog)
         if (!states.contains(skipTaskbar)) {
             states.append(skipTaskbar);
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateAtom, XCB_ATOM_ATOM,
-                                32, static_cast<quint32>(states.size()), states.constData());
+                32, static_cast<quint32>(states.size()), states.constData());
         }
     }
     xcb_flush(connection);
 }
 #else
-void requestPlainDialogWindow(QWidget &)
-{
-}
+void requestPlainDialogWindow(QWidget &) { }
 #endif

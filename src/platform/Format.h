@@ -10,4 +10,4 @@ QString count(qint64 value);
 // "###%": value times 100 rounded to a whole number, halves up, no grouping,
 // then "%". A value that rounds to zero prints no digit: the text is "%" alone.
 QString percent(double value);
-}
+} // namespace Format

@@ -30,10 +30,22 @@ void Image::ShowPictureOf(const Image &holder)
     SetPicture(holder.Picture());
 }
 
-float Image::Left() const { return m_left; }
-float Image::Top() const { return m_top; }
-float Image::Width() const { return m_width; }
-float Image::Height() const { return m_height; }
+float Image::Left() const
+{
+    return m_left;
+}
+float Image::Top() const
+{
+    return m_top;
+}
+float Image::Width() const
+{
+    return m_width;
+}
+float Image::Height() const
+{
+    return m_height;
+}
 
 void Image::Move(float left, float top)
 {

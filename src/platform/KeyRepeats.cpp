@@ -15,5 +15,5 @@ bool KeyRepeats::isRepeat(const QKeyEvent &press) const
     // busy machine may not have read yet; the matching times still tell.
     // Events made by a program carry no time and are never repeats.
     return press.isAutoRepeat()
-           || (press.timestamp() != 0 && press.key() == m_key && press.timestamp() == m_timestamp);
+        || (press.timestamp() != 0 && press.key() == m_key && press.timestamp() == m_timestamp);
 }

@@ -52,7 +52,7 @@ MsgBoxResult showRealBox(const MessageBoxRequest &request)
     // in the middle of the screen.
     QWidget *mainWindow = OpenWindows::first();
     QMessageBox box(qtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    mainWindow && mainWindow->isVisible() ? mainWindow : nullptr);
+        mainWindow && mainWindow->isVisible() ? mainWindow : nullptr);
     box.setTextFormat(Qt::PlainText);
     switch (request.buttons) {
     case MsgBoxButtons::Ok:
@@ -87,7 +87,7 @@ MsgBoxResult showRealBox(const MessageBoxRequest &request)
 
 MsgBoxResult MsgBox(const QString &text, MsgBoxButtons buttons, MsgBoxIcon icon)
 {
-    const MessageBoxRequest request{QString::fromLatin1(App::Title), text, buttons, icon};
+    const MessageBoxRequest request {QString::fromLatin1(App::Title), text, buttons, icon};
     if (installedHandler())
         return installedHandler()(request);
     return showRealBox(request);

@@ -10,7 +10,7 @@ QVector<QPointer<QWidget>> &windows()
     static QVector<QPointer<QWidget>> list;
     return list;
 }
-}
+} // namespace
 
 void OpenWindows::add(QWidget *window)
 {

@@ -7,4 +7,4 @@ class QWidget;
 namespace OpenWindows {
 void add(QWidget *window);
 QWidget *first();
-}
+} // namespace OpenWindows

@@ -7,8 +7,8 @@ void ClockSeededRandom::Randomize()
     // Nanoseconds, so two starts within the same second still differ.
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-    std::seed_seq seed{static_cast<std::uint32_t>(nanoseconds),
-                       static_cast<std::uint32_t>(static_cast<std::uint64_t>(nanoseconds) >> 32)};
+    std::seed_seq seed {static_cast<std::uint32_t>(nanoseconds),
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(nanoseconds) >> 32)};
     m_generator.seed(seed);
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int TextPadding = 2;
 // Between neighbouring panels, so each reads as a box of its own.
 constexpr int PanelGap = 2;
-}
+} // namespace
 
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent)

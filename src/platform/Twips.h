@@ -14,4 +14,4 @@ int toPixels(float twips);
 float fromPixels(int pixels);
 // Left, top, width, height in twips.
 QRect toPixelRect(float left, float top, float width, float height);
-}
+} // namespace Twips

@@ -18,7 +18,8 @@ constexpr float Pixel = Twips::PerPixel;
 float screenCentreLeft(const Frame &frame)
 {
     const float screenWidth = Twips::fromPixels(frame.screen()->geometry().width());
-    return Twips::fromPixels(frame.screen()->geometry().x()) + (screenWidth - frame.outerWidth()) / 2;
+    return Twips::fromPixels(frame.screen()->geometry().x())
+        + (screenWidth - frame.outerWidth()) / 2;
 }
 
 } // namespace
@@ -78,9 +79,10 @@ void CardLayoutTest::laysOutTheRow()
         QCOMPARE(frame.Card(i)->x(), Twips::toPixels(frame.Card(i)->Left()));
     }
     QCOMPARE(frame.Card(cards)->Left() + frame.Card(cards)->Width() - frame.Card(1)->Left(),
-             float(rowWidth));
+        float(rowWidth));
 
-    const float barLeft = (frame.clientWidth() - Twips::fromPixels(frame.ProgressBar1->width())) / 2;
+    const float barLeft
+        = (frame.clientWidth() - Twips::fromPixels(frame.ProgressBar1->width())) / 2;
     QCOMPARE(frame.ProgressBar1->x(), Twips::toPixels(barLeft));
     QVERIFY(qAbs(Twips::fromPixels(frame.frameGeometry().x()) - screenCentreLeft(frame)) <= Pixel);
     QCOMPARE(frame.StatusBar1->panelText(StatusBarPanel::Expected), expected);

@@ -45,15 +45,13 @@ void GermanTest::menusAndScoreAreGerman()
     f.start();
     Frame &frame = *f.frame;
     QCOMPARE(frame.windowTitle(), QStringLiteral("Meine Statistik1 - Zelvano"));
-    QCOMPARE(actionTexts(frame.menuBar()->actions()),
-             QStringList({"&Datei", "&Optionen", "&Hilfe"}));
+    QCOMPARE(
+        actionTexts(frame.menuBar()->actions()), QStringList({"&Datei", "&Optionen", "&Hilfe"}));
     QCOMPARE(actionTexts(frame.mnu_File->actions()),
-             QStringList({"&Neu", "Ö&ffnen...", "&Speichern", "Speichern &unter..", "-",
-                          "&Beenden"}));
+        QStringList({"&Neu", "Ö&ffnen...", "&Speichern", "Speichern &unter..", "-", "&Beenden"}));
     QCOMPARE(actionTexts(frame.mnu_Options->actions()),
-             QStringList({"&Anzahl der Karten...", "Fo&rtschritt..."}));
-    QCOMPARE(actionTexts(frame.mnu_Help->actions()),
-             QStringList({"A&nleitung", "-", "&Über..."}));
+        QStringList({"&Anzahl der Karten...", "Fo&rtschritt..."}));
+    QCOMPARE(actionTexts(frame.mnu_Help->actions()), QStringList({"A&nleitung", "-", "&Über..."}));
     QStringList panels;
     for (const QLabel *label : frame.StatusBar1->findChildren<QLabel *>())
         panels.append(label->text());
@@ -86,8 +84,9 @@ void GermanTest::saveQuestionHasGermanButtons()
     });
     frame.mnu_FileNew->trigger();
 
-    QCOMPARE(text, QStringLiteral("Sie haben „%1“ geändert. Möchten Sie die Änderungen speichern?")
-                       .arg(document));
+    QCOMPARE(text,
+        QStringLiteral("Sie haben „%1“ geändert. Möchten Sie die Änderungen speichern?")
+            .arg(document));
     QCOMPARE(buttons, QStringList({"&Ja", "&Nein", "Abbrechen"}));
 }
 
@@ -111,7 +110,7 @@ void GermanTest::numberOfCardsDialogIsGerman()
     QCOMPARE(title, QStringLiteral("Anzahl der Karten wählen"));
     QCOMPARE(group, QStringLiteral("Karten"));
     QCOMPARE(explanation,
-             QStringLiteral("Bei jedem Versuch die Chance, die richtige Karte zufällig zu treffen:"));
+        QStringLiteral("Bei jedem Versuch die Chance, die richtige Karte zufällig zu treffen:"));
     QCOMPARE(buttons, QStringList({"OK", "Abbrechen"}));
 }
 

@@ -1,5 +1,5 @@
-#include "app/InfoOptions.h"
 #include "VersionInfo.h"
+#include "app/InfoOptions.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -35,8 +35,8 @@ struct ProgramRun
 ProgramRun runWithoutDisplay(const QString &option, const QString &language)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
-                             "LC_ALL", "LC_MESSAGES"})
+    for (const char *name :
+        {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QLatin1String(name));
     environment.insert("LANG", language);
     QProcess program;
@@ -45,7 +45,7 @@ ProgramRun runWithoutDisplay(const QString &option, const QString &language)
     if (!program.waitForFinished(10000) || program.exitStatus() != QProcess::NormalExit)
         return {};
     return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            program.readAllStandardError()};
+        program.readAllStandardError()};
 }
 
 } // namespace
@@ -55,24 +55,25 @@ void TestInfoOptions::recognisesOnlyASingleExactOption_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<InfoOption>("expected");
     QTest::newRow("nothing") << QStringList() << InfoOption::None;
-    QTest::newRow("--help") << QStringList{"--help"} << InfoOption::Help;
-    QTest::newRow("-h") << QStringList{"-h"} << InfoOption::Help;
-    QTest::newRow("--version") << QStringList{"--version"} << InfoOption::Version;
-    QTest::newRow("a file") << QStringList{"stats.zelv"} << InfoOption::None;
-    QTest::newRow("./--help") << QStringList{"./--help"} << InfoOption::None;
-    QTest::newRow("--help with a word after it") << QStringList{"--help", "me"} << InfoOption::None;
-    QTest::newRow("--version after a word") << QStringList{"my", "--version"} << InfoOption::None;
-    QTest::newRow("--help with a blank") << QStringList{"--help "} << InfoOption::None;
-    QTest::newRow("other case") << QStringList{"--Version"} << InfoOption::None;
-    QTest::newRow("single dash") << QStringList{"-help"} << InfoOption::None;
-    QTest::newRow("Qt's own option") << QStringList{"-platform"} << InfoOption::None;
+    QTest::newRow("--help") << QStringList {"--help"} << InfoOption::Help;
+    QTest::newRow("-h") << QStringList {"-h"} << InfoOption::Help;
+    QTest::newRow("--version") << QStringList {"--version"} << InfoOption::Version;
+    QTest::newRow("a file") << QStringList {"stats.zelv"} << InfoOption::None;
+    QTest::newRow("./--help") << QStringList {"./--help"} << InfoOption::None;
+    QTest::newRow("--help with a word after it")
+        << QStringList {"--help", "me"} << InfoOption::None;
+    QTest::newRow("--version after a word") << QStringList {"my", "--version"} << InfoOption::None;
+    QTest::newRow("--help with a blank") << QStringList {"--help "} << InfoOption::None;
+    QTest::newRow("other case") << QStringList {"--Version"} << InfoOption::None;
+    QTest::newRow("single dash") << QStringList {"-help"} << InfoOption::None;
+    QTest::newRow("Qt's own option") << QStringList {"-platform"} << InfoOption::None;
 }
 
 void TestInfoOptions::recognisesOnlyASingleExactOption()
 {
     QFETCH(QStringList, arguments);
     QFETCH(InfoOption, expected);
-    std::vector<QByteArray> bytes{"zelvano"};
+    std::vector<QByteArray> bytes {"zelvano"};
     for (const QString &argument : arguments)
         bytes.push_back(argument.toLocal8Bit());
     std::vector<const char *> argv;
@@ -107,9 +108,11 @@ void TestInfoOptions::answersOnStandardOutputWithoutADisplay()
 
 void TestInfoOptions::helpFollowsTheUsersLanguage()
 {
-    const ProgramRun run = runWithoutDisplay(QStringLiteral("--help"), QStringLiteral("de_DE.UTF-8"));
+    const ProgramRun run
+        = runWithoutDisplay(QStringLiteral("--help"), QStringLiteral("de_DE.UTF-8"));
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.output.startsWith(QStringLiteral("Aufruf: zelvano [DATEI]\n")), qPrintable(run.output));
+    QVERIFY2(
+        run.output.startsWith(QStringLiteral("Aufruf: zelvano [DATEI]\n")), qPrintable(run.output));
 }
 
 QTEST_GUILESS_MAIN(TestInfoOptions)

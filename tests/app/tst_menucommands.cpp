@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +20,8 @@ namespace {
 // Answers every file dialog with `path`, or cancels it when `path` is empty.
 struct FileDialogAnswer
 {
-    explicit FileDialogAnswer(QString answer) : path(std::move(answer))
+    explicit FileDialogAnswer(QString answer)
+        : path(std::move(answer))
     {
         setFileDialogHandler([this](const FileDialogRequest &request) -> std::optional<QString> {
             titles.append(request.title);
@@ -72,11 +73,13 @@ void MenuCommandsTest::replacingAModifiedDocumentAsksFirst_data()
 
     for (bool open : {false, true}) {
         const char *command = open ? "Open" : "New";
-        QTest::addRow("%s, Yes, saved", command) << open << MsgBoxResult::Yes << false << true << true;
+        QTest::addRow("%s, Yes, saved", command)
+            << open << MsgBoxResult::Yes << false << true << true;
         QTest::addRow("%s, Yes, save dialog cancelled", command)
             << open << MsgBoxResult::Yes << true << false << false;
         QTest::addRow("%s, No", command) << open << MsgBoxResult::No << false << true << false;
-        QTest::addRow("%s, Cancel", command) << open << MsgBoxResult::Cancel << false << false << false;
+        QTest::addRow("%s, Cancel", command)
+            << open << MsgBoxResult::Cancel << false << false << false;
     }
 }
 
@@ -119,8 +122,8 @@ void MenuCommandsTest::replacingAModifiedDocumentAsksFirst()
 
     QCOMPARE(f.messages.size(), 1);
     QCOMPARE(f.messages.at(0).text,
-             QStringLiteral("You've made changes to \"%1\". Do you want to save them?")
-                 .arg(caption.chopped(QStringLiteral(" - Zelvano").size())));
+        QStringLiteral("You've made changes to \"%1\". Do you want to save them?")
+            .arg(caption.chopped(QStringLiteral(" - Zelvano").size())));
     QCOMPARE(frame.Document() != before, replaced);
     QCOMPARE(QFile::exists(savePath), saved);
     if (saved)
@@ -140,13 +143,13 @@ void MenuCommandsTest::replacingAModifiedDocumentAsksFirst()
 
 void MenuCommandsTest::openCancelledStartsTheNextUntitledDocument()
 {
-    FileDialogAnswer dialogs{QString()};
+    FileDialogAnswer dialogs {QString()};
     FrameFixture f;
     f.start();
     f.frame->SetCardCount(4);
     const quint64 next = Globals::UnnamedDocumentCount + 1;
     f.frame->mnu_FileOpen->trigger();
-    QCOMPARE(dialogs.titles, QStringList{QStringLiteral("Open File")});
+    QCOMPARE(dialogs.titles, QStringList {QStringLiteral("Open File")});
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("My Statistics%1 - Zelvano").arg(next));
     QCOMPARE(tries(*f.frame), QStringLiteral("0"));
     QCOMPARE(f.frame->CardCount(), quint8(4));
@@ -194,7 +197,7 @@ void MenuCommandsTest::saveOfAnUntitledDocumentAsksForAName()
     f.start();
     QTest::mouseClick(f.frame->Card(1), Qt::LeftButton);
     f.frame->mnu_FileSave->trigger();
-    QCOMPARE(dialogs.titles, QStringList{QStringLiteral("Save File As")});
+    QCOMPARE(dialogs.titles, QStringList {QStringLiteral("Save File As")});
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("first.zelv"))), QByteArray("1,2\r\n"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("first.zelv - Zelvano"));
     QVERIFY(!f.frame->Document()->IsModified());
@@ -203,7 +206,8 @@ void MenuCommandsTest::saveOfAnUntitledDocumentAsksForAName()
     QTest::mouseClick(f.frame->Card(2), Qt::LeftButton);
     f.frame->mnu_FileSave->trigger();
     QCOMPARE(dialogs.titles.size(), 1);
-    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("first.zelv"))), QByteArray("1,2\r\n2,2\r\n"));
+    QCOMPARE(
+        TestFiles::read(dir.filePath(QStringLiteral("first.zelv"))), QByteArray("1,2\r\n2,2\r\n"));
 }
 
 void MenuCommandsTest::saveAsRenamesAndLeavesTheOldFile()
@@ -217,7 +221,8 @@ void MenuCommandsTest::saveAsRenamesAndLeavesTheOldFile()
     QTest::mouseClick(f.frame->Card(1), Qt::LeftButton);
     f.frame->mnu_FileSaveAs->trigger();
     QCOMPARE(TestFiles::read(old), QByteArray("3,3\r\n"));
-    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("new.zelv"))), QByteArray("3,3\r\n1,1\r\n"));
+    QCOMPARE(
+        TestFiles::read(dir.filePath(QStringLiteral("new.zelv"))), QByteArray("3,3\r\n1,1\r\n"));
     QCOMPARE(f.frame->windowTitle(), QStringLiteral("new.zelv - Zelvano"));
 }
 
@@ -244,7 +249,7 @@ void MenuCommandsTest::aFailedSaveIsShownAndNothingIsLost()
 
 void MenuCommandsTest::closing_data()
 {
-    QTest::addColumn<QString>("path");      // exit, close, system
+    QTest::addColumn<QString>("path"); // exit, close, system
     QTest::addColumn<bool>("modified");
     QTest::addColumn<MsgBoxResult>("answer");
     QTest::addColumn<bool>("saveDialogCancelled");
@@ -322,19 +327,19 @@ void MenuCommandsTest::instructions()
     QCOMPARE(f.messages.at(0).icon, MsgBoxIcon::Information);
     QCOMPARE(f.messages.at(0).buttons, MsgBoxButtons::Ok);
     QCOMPARE(f.messages.at(0).text,
-             QStringLiteral(
-                 "Increase your precognitive ability with practice! Click on the card you THINK "
-                 "will have the green ring. If you are right the computer will beep and you will "
-                 "score a hit. Research shows that hours spent TRYING to guess the future actually "
-                 "increases a person's ability to do so...but you KNEW I was going to say that, "
-                 "didn't you?"));
+        QStringLiteral(
+            "Increase your precognitive ability with practice! Click on the card you THINK "
+            "will have the green ring. If you are right the computer will beep and you will "
+            "score a hit. Research shows that hours spent TRYING to guess the future actually "
+            "increases a person's ability to do so...but you KNEW I was going to say that, "
+            "didn't you?"));
 }
 
 void MenuCommandsTest::menuCaptions()
 {
     FrameFixture f;
     const Frame &frame = *f.frame;
-    const QList<QPair<QAction *, QString>> items{
+    const QList<QPair<QAction *, QString>> items {
         {frame.mnu_File->menuAction(), QStringLiteral("&File")},
         {frame.mnu_FileNew, QStringLiteral("&New")},
         {frame.mnu_FileOpen, QStringLiteral("&Open...")},
@@ -356,12 +361,12 @@ void MenuCommandsTest::menuCaptions()
     QVERIFY(frame.mnu_FileBar1->isSeparator());
     QVERIFY(frame.mnu_HelpBar->isSeparator());
     QCOMPARE(frame.mnu_File->actions(),
-             (QList<QAction *>{frame.mnu_FileNew, frame.mnu_FileOpen, frame.mnu_FileSave,
-                               frame.mnu_FileSaveAs, frame.mnu_FileBar1, frame.mnu_AppExit}));
+        (QList<QAction *> {frame.mnu_FileNew, frame.mnu_FileOpen, frame.mnu_FileSave,
+            frame.mnu_FileSaveAs, frame.mnu_FileBar1, frame.mnu_AppExit}));
     QCOMPARE(frame.mnu_Options->actions(),
-             (QList<QAction *>{frame.mnu_OptionsNumber, frame.mnu_OptionsProgress}));
+        (QList<QAction *> {frame.mnu_OptionsNumber, frame.mnu_OptionsProgress}));
     QCOMPARE(frame.mnu_Help->actions(),
-             (QList<QAction *>{frame.mnu_HelpInstructions, frame.mnu_HelpBar, frame.mnu_AppAbout}));
+        (QList<QAction *> {frame.mnu_HelpInstructions, frame.mnu_HelpBar, frame.mnu_AppAbout}));
 }
 
 QTEST_MAIN(MenuCommandsTest)

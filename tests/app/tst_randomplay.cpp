@@ -13,7 +13,6 @@
 #include "ScriptedAnswers.h"
 #include "TestFiles.h"
 
-#include "statistics/ChanceOfScore.h"
 #include "document/Document.h"
 #include "document/StatisticsFile.h"
 #include "filename/Globals.h"
@@ -21,6 +20,7 @@
 #include "platform/Format.h"
 #include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
+#include "statistics/ChanceOfScore.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -54,7 +54,7 @@ constexpr int FolderCheckInterval = 250;
 class PlayRandom : public RandomSource
 {
 public:
-    void Randomize() override {}
+    void Randomize() override { }
     float Rnd() override
     {
         ++draws;
@@ -82,7 +82,7 @@ enum class Ending { ClickOK, Enter, ClickCancel, Escape, WindowSystemClose, Prog
 bool sameRecord(const GuessRecord &a, const GuessRecord &b)
 {
     return std::equal(a.Guesses.begin(), a.Guesses.end(), b.Guesses.begin(), b.Guesses.end())
-           && std::equal(a.Targets.begin(), a.Targets.end(), b.Targets.begin(), b.Targets.end());
+        && std::equal(a.Targets.begin(), a.Targets.end(), b.Targets.begin(), b.Targets.end());
 }
 
 // What the window shows, to compare before and after a refused close.
@@ -101,9 +101,9 @@ struct WindowState
     bool operator==(const WindowState &other) const
     {
         return sameRecord(record, other.record) && modified == other.modified
-               && caption == other.caption && filename == other.filename && panels == other.panels
-               && barValue == other.barValue && barMaximum == other.barMaximum
-               && cardCount == other.cardCount && visible == other.visible;
+            && caption == other.caption && filename == other.filename && panels == other.panels
+            && barValue == other.barValue && barMaximum == other.barMaximum
+            && cardCount == other.cardCount && visible == other.visible;
     }
 };
 
@@ -143,12 +143,18 @@ GuessRecord recordOf(int size, int hitEvery)
 QString textOf(Ending ending)
 {
     switch (ending) {
-    case Ending::ClickOK: return QStringLiteral("OK");
-    case Ending::Enter: return QStringLiteral("Enter");
-    case Ending::ClickCancel: return QStringLiteral("Cancel");
-    case Ending::Escape: return QStringLiteral("Esc");
-    case Ending::WindowSystemClose: return QStringLiteral("window-system close");
-    case Ending::ProgramClose: return QStringLiteral("close()");
+    case Ending::ClickOK:
+        return QStringLiteral("OK");
+    case Ending::Enter:
+        return QStringLiteral("Enter");
+    case Ending::ClickCancel:
+        return QStringLiteral("Cancel");
+    case Ending::Escape:
+        return QStringLiteral("Esc");
+    case Ending::WindowSystemClose:
+        return QStringLiteral("window-system close");
+    case Ending::ProgramClose:
+        return QStringLiteral("close()");
     }
     return QString();
 }
@@ -264,7 +270,8 @@ void RandomPlayTest::initTestCase()
     QVERIFY(m_dir.isValid());
     const QString seed = qEnvironmentVariable("ZELVANO_PLAY_SEED", QStringLiteral("20261213"));
     if (seed == QLatin1String("random"))
-        m_seed = std::random_device{}() ^ static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
+        m_seed
+            = std::random_device {}() ^ static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
     else
         m_seed = seed.toULongLong();
     m_generator.seed(m_seed);
@@ -272,16 +279,16 @@ void RandomPlayTest::initTestCase()
 
     // Files to open besides those the play saves.
     bool written = true;
-    const auto addFile = [&](const QString &name, const QByteArray &bytes,
-                             std::optional<GuessRecord> record) {
-        const QString path = m_dir.filePath(name);
-        written = TestFiles::write(path, bytes) && written;
-        m_files[path] = std::move(record);
-    };
+    const auto addFile
+        = [&](const QString &name, const QByteArray &bytes, std::optional<GuessRecord> record) {
+              const QString path = m_dir.filePath(name);
+              written = TestFiles::write(path, bytes) && written;
+              m_files[path] = std::move(record);
+          };
     addFile(QStringLiteral("empty.zelv"), QByteArray(), GuessRecord());
     addFile(QStringLiteral("broken.zelv"), "1,2\r\n3\r\n", std::nullopt);
     addFile(QStringLiteral("too-many.zelv"), TestFiles::misses(GuessRecord::MaxRecords + 1),
-            std::nullopt);
+        std::nullopt);
     // A few guesses short of full, so the play reaches the bound.
     const GuessRecord nearFull = recordOf(GuessRecord::MaxRecords - 5, 3);
     addFile(QStringLiteral("near-full.zelv"), StatisticsFile::format(nearFull), nearFull);
@@ -322,7 +329,7 @@ void RandomPlayTest::play()
             checkFolder();
         if (QTest::currentTestFailed())
             qWarning("Failed at step %d of seed %llu; the last steps:\n  %s", i, m_seed,
-                     qPrintable(m_lastActions.join(QStringLiteral("\n  "))));
+                qPrintable(m_lastActions.join(QStringLiteral("\n  "))));
     }
     m_frame.reset();
 
@@ -330,7 +337,7 @@ void RandomPlayTest::play()
     for (const auto &[what, count] : m_counts)
         counts.append(QStringLiteral("%1 %2").arg(what).arg(count));
     qInfo("%d steps in %.1f s, seed %llu: %s", done, clock.elapsed() / 1000.0, m_seed,
-          qPrintable(counts.join(QStringLiteral(", "))));
+        qPrintable(counts.join(QStringLiteral(", "))));
 }
 
 void RandomPlayTest::beginStep()
@@ -428,7 +435,9 @@ void RandomPlayTest::clickCard()
     const int count = m_expected.cardCount;
     const int index = m_expected.target <= count && percent(50) ? m_expected.target : card(count);
     noteAction(QStringLiteral("click card %1 of %2 (target %3, %4 records)")
-                   .arg(index).arg(count).arg(m_expected.target)
+                   .arg(index)
+                   .arg(count)
+                   .arg(m_expected.target)
                    .arg(m_expected.record.Guesses.size()));
     const bool taken = expectGuess(index);
     QTest::mouseClick(m_frame->Card(index), Qt::LeftButton);
@@ -443,12 +452,14 @@ void RandomPlayTest::pressDigit()
     const int count = m_expected.cardCount;
     const int digit = percent(80) ? card(count) : below(10);
     const int kind = below(10);
-    const Qt::KeyboardModifier modifier = kind < 7   ? Qt::NoModifier
-                                          : kind < 9 ? Qt::KeypadModifier
-                                                     : Qt::ControlModifier;
+    const Qt::KeyboardModifier modifier = kind < 7 ? Qt::NoModifier
+        : kind < 9                                 ? Qt::KeypadModifier
+                                                   : Qt::ControlModifier;
     noteAction(QStringLiteral("key %1%2 (target %3)")
                    .arg(digit)
-                   .arg(QLatin1String(kind < 7 ? "" : kind < 9 ? " on the keypad" : " with Ctrl"))
+                   .arg(QLatin1String(kind < 7 ? ""
+                           : kind < 9          ? " on the keypad"
+                                               : " with Ctrl"))
                    .arg(m_expected.target));
     if (modifier != Qt::ControlModifier && digit >= 1 && digit <= count)
         expectGuess(digit);
@@ -480,33 +491,34 @@ void RandomPlayTest::chooseNumberOfCards()
     ++m_counts["number-of-cards dialogs"];
 
     const bool closedByUser = runModal([&] { m_frame->mnu_OptionsNumber->trigger(); },
-                                       [&](QWidget &dialog) {
-        for (int index : selections) {
-            auto *option = dialog.findChild<QRadioButton *>(QStringLiteral("opt_Count%1").arg(index));
-            // On its round indicator: only the indicator and the caption take clicks.
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-        }
-        switch (ending) {
-        case Ending::ClickOK:
-            dialog.findChild<QPushButton *>(QStringLiteral("cmd_OK"))->click();
-            break;
-        case Ending::Enter:
-            press(dialog, Qt::Key_Return);
-            break;
-        case Ending::ClickCancel:
-            dialog.findChild<QPushButton *>(QStringLiteral("cmd_Cancel"))->click();
-            break;
-        case Ending::Escape:
-            press(dialog, Qt::Key_Escape);
-            break;
-        case Ending::WindowSystemClose:
-            closeFromWindowSystem(dialog);
-            break;
-        case Ending::ProgramClose:
-            dialog.close();
-            break;
-        }
-    });
+        [&](QWidget &dialog) {
+            for (int index : selections) {
+                auto *option
+                    = dialog.findChild<QRadioButton *>(QStringLiteral("opt_Count%1").arg(index));
+                // On its round indicator: only the indicator and the caption take clicks.
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            }
+            switch (ending) {
+            case Ending::ClickOK:
+                dialog.findChild<QPushButton *>(QStringLiteral("cmd_OK"))->click();
+                break;
+            case Ending::Enter:
+                press(dialog, Qt::Key_Return);
+                break;
+            case Ending::ClickCancel:
+                dialog.findChild<QPushButton *>(QStringLiteral("cmd_Cancel"))->click();
+                break;
+            case Ending::Escape:
+                press(dialog, Qt::Key_Escape);
+                break;
+            case Ending::WindowSystemClose:
+                closeFromWindowSystem(dialog);
+                break;
+            case Ending::ProgramClose:
+                dialog.close();
+                break;
+            }
+        });
     QVERIFY2(closedByUser, "the number-of-cards dialog did not close");
     if (ending == Ending::ClickOK || ending == Ending::Enter) {
         if (!selections.isEmpty())
@@ -568,13 +580,13 @@ bool RandomPlayTest::expectOkToClose()
     if (!m_expected.modified)
         return true;
     m_expectedBoxes.append({QStringLiteral("Zelvano"),
-                            QStringLiteral("You've made changes to \"%1\". Do you want to save them?")
-                                .arg(m_expected.filename),
-                            MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question});
+        QStringLiteral("You've made changes to \"%1\". Do you want to save them?")
+            .arg(m_expected.filename),
+        MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question});
     const int pick = below(3);
     const MsgBoxResult answer = pick == 0 ? MsgBoxResult::Yes
-                                : pick == 1 ? MsgBoxResult::No
-                                            : MsgBoxResult::Cancel;
+        : pick == 1                       ? MsgBoxResult::No
+                                          : MsgBoxResult::Cancel;
     this->answer(answer);
     switch (answer) {
     case MsgBoxResult::Yes:
@@ -693,7 +705,7 @@ void RandomPlayTest::closeWindow()
     const bool fromWindowSystem = percent(50);
     noteAction(QStringLiteral("close%1 (%2)")
                    .arg(QLatin1String(fromWindowSystem ? " from the window system" : ""),
-                        QLatin1String(m_expected.modified ? "modified" : "clean")));
+                       QLatin1String(m_expected.modified ? "modified" : "clean")));
     const WindowState before = stateOf(*m_frame);
     const bool allowed = expectOkToClose();
     const bool closed = fromWindowSystem ? m_frame->windowHandle()->close() : m_frame->close();
@@ -821,8 +833,8 @@ void RandomPlayTest::checkWindow()
         QCOMPARE(frame.ProgressBar1->maximum(), 1);
         QCOMPARE(frame.ProgressBar1->value(), 0);
     }
-    static const QStringList expectedTexts{QStringLiteral("50%"), QStringLiteral("33%"),
-                                           QStringLiteral("25%"), QStringLiteral("20%")};
+    static const QStringList expectedTexts {
+        QStringLiteral("50%"), QStringLiteral("33%"), QStringLiteral("25%"), QStringLiteral("20%")};
     QCOMPARE(bar.panelText(StatusBarPanel::Expected), expectedTexts.at(m_expected.cardCount - 2));
     QCOMPARE(bar.findChild<QWidget *>(StatusBarPanel::Percentage)->accessibleDescription(),
         ChanceOfScore::explanation(

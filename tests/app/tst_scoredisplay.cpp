@@ -30,9 +30,9 @@ void ScoreDisplayTest::panelsInOrder()
 {
     FrameFixture f;
     f.start();
-    const QStringList texts{QStringLiteral("Tries:"), QStringLiteral("0"), QStringLiteral("Hits:"),
-                            QStringLiteral("0"), QStringLiteral("Percentage:"), QStringLiteral("0%"),
-                            QStringLiteral("Expected:"), QStringLiteral("50%")};
+    const QStringList texts {QStringLiteral("Tries:"), QStringLiteral("0"), QStringLiteral("Hits:"),
+        QStringLiteral("0"), QStringLiteral("Percentage:"), QStringLiteral("0%"),
+        QStringLiteral("Expected:"), QStringLiteral("50%")};
     QCOMPARE(f.frame->StatusBar1->panelCount(), texts.size());
     for (int i = 0; i < texts.size(); ++i)
         QCOMPARE(f.frame->StatusBar1->panelText(i + 1), texts.at(i));
@@ -53,9 +53,15 @@ void ScoreDisplayTest::changeWritesBarAndPanels_data()
     QByteArray thousand;
     for (int i = 0; i < 1000; ++i)
         thousand += i % 3 ? "1,2\r\n" : "2,2\r\n";
-    QTest::newRow("10 tries, 4 hits") << tenWithFourHits << "10" << "4" << "40%" << 10 << 4;
-    QTest::newRow("1000 tries") << thousand << "1,000" << "334" << "33%" << 1000 << 334;
-    QTest::newRow("no records: the zero state") << QByteArray() << "0" << "0" << "0%" << 1 << 0;
+    QTest::newRow("10 tries, 4 hits") << tenWithFourHits << "10"
+                                      << "4"
+                                      << "40%" << 10 << 4;
+    QTest::newRow("1000 tries") << thousand << "1,000"
+                                << "334"
+                                << "33%" << 1000 << 334;
+    QTest::newRow("no records: the zero state") << QByteArray() << "0"
+                                                << "0"
+                                                << "0%" << 1 << 0;
 }
 
 void ScoreDisplayTest::changeWritesBarAndPanels()

@@ -3,10 +3,10 @@
 #include "ScriptedAnswers.h"
 #include "TestFiles.h"
 
-#include "statistics/ChanceOfScore.h"
 #include "document/Document.h"
 #include "platform/PictureButton.h"
 #include "platform/StatusBar.h"
+#include "statistics/ChanceOfScore.h"
 
 #include <QAction>
 #include <QLocale>
@@ -36,7 +36,8 @@ QString explanation(const Frame &frame)
     const QWidget *panel = percentagePanel(frame);
     const QString description = panel->accessibleDescription();
     if (panel->toolTip() != Qt::convertFromPlainText(description, Qt::WhiteSpaceNormal))
-        return QStringLiteral("tooltip \"%1\" differs from \"%2\"").arg(panel->toolTip(), description);
+        return QStringLiteral("tooltip \"%1\" differs from \"%2\"")
+            .arg(panel->toolTip(), description);
     return description;
 }
 
@@ -59,10 +60,11 @@ void click(Frame &frame, int card)
 // with Cancel.
 bool chooseNumberOfCards(Frame &frame, int count, bool ok = true)
 {
-    return runModal([&] { frame.mnu_OptionsNumber->trigger(); }, [&](QWidget &dialog) {
-        dialog.findChild<QRadioButton *>(QStringLiteral("opt_Count%1").arg(count))->click();
-        dialog.findChild<QPushButton *>(QLatin1String(ok ? "cmd_OK" : "cmd_Cancel"))->click();
-    });
+    return runModal([&] { frame.mnu_OptionsNumber->trigger(); },
+        [&](QWidget &dialog) {
+            dialog.findChild<QRadioButton *>(QStringLiteral("opt_Count%1").arg(count))->click();
+            dialog.findChild<QPushButton *>(QLatin1String(ok ? "cmd_OK" : "cmd_Cancel"))->click();
+        });
 }
 
 } // namespace
@@ -140,8 +142,8 @@ void SittingTest::documentCommands()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("week.zelv"));
-    QVERIFY(TestFiles::write(path, command == QLatin1String("open broken") ? "1,1\r\nx\r\n"
-                                                                            : "1,1\r\n2,1\r\n"));
+    QVERIFY(TestFiles::write(
+        path, command == QLatin1String("open broken") ? "1,1\r\nx\r\n" : "1,1\r\n2,1\r\n"));
     FrameFixture f({TargetCardOne});
     f.start();
     ScriptedAnswers answers;
@@ -152,8 +154,8 @@ void SittingTest::documentCommands()
     click(frame, 3);
     QCOMPARE(explanation(frame), sitting(4, 2, 1));
 
-    answers.answerMessageBox(command == QLatin1String("new refused") ? MsgBoxResult::Cancel
-                                                                     : MsgBoxResult::No);
+    answers.answerMessageBox(
+        command == QLatin1String("new refused") ? MsgBoxResult::Cancel : MsgBoxResult::No);
     if (command.startsWith(QLatin1String("new"))) {
         frame.mnu_FileNew->trigger();
     } else {

@@ -29,8 +29,8 @@ void StartupTest::opensTheCommandLineFileOrStartsUntitled_data()
     QTest::newRow("no argument") << QString() << good << false << 0 << QString();
     QTest::newRow("a statistics file, blank in its name")
         << QStringLiteral("%1/stats file.zelv") << good << true << 3 << QString();
-    QTest::newRow("a missing file") << QStringLiteral("%1/missing.zelv") << good << false << 0
-                                    << QString();
+    QTest::newRow("a missing file")
+        << QStringLiteral("%1/missing.zelv") << good << false << 0 << QString();
     QTest::newRow("in quotes: passed on unchanged, so not found")
         << QStringLiteral("\"%1/stats file.zelv\"") << good << false << 0 << QString();
     QTest::newRow("a folder") << QStringLiteral("%1") << good << false << 0 << QString();

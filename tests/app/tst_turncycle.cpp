@@ -78,12 +78,12 @@ void TurnCycleTest::eachClickIsScoredAgainstTheTargetDrawnBeforeIt_data()
     QTest::addColumn<int>("beeps");
     QTest::addColumn<QString>("percentage");
 
-    QTest::newRow("miss") << QVector<float>{target(2)} << QVector<int>{1} << QByteArray("1,2") << 0
-                          << QStringLiteral("%");
-    QTest::newRow("hit") << QVector<float>{target(1)} << QVector<int>{1} << QByteArray("1,1") << 1
+    QTest::newRow("miss") << QVector<float> {target(2)} << QVector<int> {1} << QByteArray("1,2")
+                          << 0 << QStringLiteral("%");
+    QTest::newRow("hit") << QVector<float> {target(1)} << QVector<int> {1} << QByteArray("1,1") << 1
                          << QStringLiteral("100%");
     QTest::newRow("two hits, then a miss during the reveal")
-        << QVector<float>{target(1), target(2), target(1)} << QVector<int>{1, 2, 2}
+        << QVector<float> {target(1), target(2), target(1)} << QVector<int> {1, 2, 2}
         << QByteArray("1,1 2,2 2,1") << 2 << QStringLiteral("67%");
 }
 
@@ -200,8 +200,8 @@ void TurnCycleTest::aHeldDigitKeyIsOneGuess()
     f.start();
     for (const QString &event : events.split(QLatin1Char(' '))) {
         const QString kind = event.section(QLatin1Char('@'), 0, 0);
-        QKeyEvent key(kind == QLatin1String("release") ? QEvent::KeyRelease : QEvent::KeyPress, Qt::Key_1,
-                      Qt::NoModifier, QStringLiteral("1"), kind == QLatin1String("repeat"));
+        QKeyEvent key(kind == QLatin1String("release") ? QEvent::KeyRelease : QEvent::KeyPress,
+            Qt::Key_1, Qt::NoModifier, QStringLiteral("1"), kind == QLatin1String("repeat"));
         key.setTimestamp(event.section(QLatin1Char('@'), 1).toULongLong());
         QApplication::sendEvent(f.frame.get(), &key);
     }

@@ -31,8 +31,8 @@ namespace {
 struct PanelView
 {
     QString text;
-    QRect rect;     // in the status bar
-    int textWidth;  // what the text needs
+    QRect rect; // in the status bar
+    int textWidth; // what the text needs
     int roomForText;
 };
 
@@ -41,8 +41,7 @@ QVector<PanelView> panelsOf(const StatusBar &bar)
     QVector<PanelView> panels;
     for (QLabel *label : bar.findChildren<QLabel *>())
         panels.append({label->text(), label->geometry(),
-                       label->fontMetrics().horizontalAdvance(label->text()),
-                       label->contentsRect().width()});
+            label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()});
     return panels;
 }
 
@@ -52,12 +51,14 @@ void verifyReadable(const QVector<PanelView> &panels)
     for (qsizetype i = 0; i < panels.size(); ++i) {
         const PanelView &panel = panels.at(i);
         QVERIFY2(panel.roomForText >= panel.textWidth,
-                 qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
-                                .arg(panel.text).arg(panel.textWidth).arg(panel.roomForText)));
+            qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                           .arg(panel.text)
+                           .arg(panel.textWidth)
+                           .arg(panel.roomForText)));
         if (i > 0)
             QVERIFY2(panels.at(i - 1).rect.right() < panel.rect.left(),
-                     qPrintable(QStringLiteral("\"%1\" runs into \"%2\"")
-                                    .arg(panels.at(i - 1).text, panel.text)));
+                qPrintable(QStringLiteral("\"%1\" runs into \"%2\"")
+                               .arg(panels.at(i - 1).text, panel.text)));
     }
 }
 
@@ -85,7 +86,7 @@ void WindowOnScreenTest::looksAsDesigned()
     for (int i = 1; i <= 2; ++i) {
         Image *card = frame.Card(i);
         QCOMPARE(card->geometry(),
-                 Twips::toPixelRect(card->Left(), card->Top(), card->Width(), card->Height()));
+            Twips::toPixelRect(card->Left(), card->Top(), card->Width(), card->Height()));
         QCOMPARE(card->size(), QSize(129, 200));
         // The curved corners show the table; the middle shows the picture.
         QCOMPARE(pixel(card, QPoint(0, 0)), green);
@@ -99,7 +100,7 @@ void WindowOnScreenTest::looksAsDesigned()
     // The status bar along the whole bottom edge, its panels readable.
     QCOMPARE(frame.StatusBar1->geometry().bottom(), frame.height() - 1);
     QCOMPARE(frame.StatusBar1->width(), frame.width());
-    const QStringList texts{"Tries:", "0", "Hits:", "0", "Percentage:", "0%", "Expected:", "50%"};
+    const QStringList texts {"Tries:", "0", "Hits:", "0", "Percentage:", "0%", "Expected:", "50%"};
     const QList<QLabel *> panels = frame.StatusBar1->findChildren<QLabel *>();
     QCOMPARE(panels.size(), texts.size());
     for (int i = 0; i < panels.size(); ++i) {
@@ -136,7 +137,7 @@ void WindowOnScreenTest::statusBarTextsNeverCutOrOverlap()
     // Installed for this case only, where the program has a translation.
     QTranslator translation;
     if (translation.load(QLocale(), QStringLiteral("zelvano"), QStringLiteral("_"),
-                         QStringLiteral(":/translations")))
+            QStringLiteral(":/translations")))
         QCoreApplication::installTranslator(&translation);
     QCOMPARE(translation.isEmpty(), locale != QLatin1String("de_DE"));
     QTemporaryDir dir;

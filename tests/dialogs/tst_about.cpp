@@ -33,7 +33,7 @@ QImage iconImage(const QWidget &box)
         .toImage()
         .convertToFormat(QImage::Format_ARGB32);
 }
-}
+} // namespace
 
 Q_DECLARE_METATYPE(Ending)
 
@@ -68,27 +68,27 @@ void AboutTest::initTestCase()
 
 bool AboutTest::showAndLook(const std::function<void(QWidget &)> &look)
 {
-    return runModal([&] { m_about.Show(&m_mainWindow); }, [&](QWidget &box) {
-        look(box);
-        press(box, Qt::Key_Return);
-    });
+    return runModal([&] { m_about.Show(&m_mainWindow); },
+        [&](QWidget &box) {
+            look(box);
+            press(box, Qt::Key_Return);
+        });
 }
 
 void AboutTest::showsTheVersionRecordAtEveryShow()
 {
     const QString author = QStringLiteral("Written by ") + QString::fromUtf8(App::CompanyName);
-    const QString version = QStringLiteral("Version %1.%2.%3")
-                                .arg(App::Major)
-                                .arg(App::Minor)
-                                .arg(App::Revision);
+    const QString version
+        = QStringLiteral("Version %1.%2.%3").arg(App::Major).arg(App::Minor).arg(App::Revision);
     for (int show = 1; show <= 2; ++show) {
         QStringList texts;
         QVERIFY(showAndLook([&](QWidget &box) {
             for (const char *name : {"lbl_Author", "lbl_Version", "lbl_Copyright", "lbl_Title"})
                 texts << label(box, name)->text();
         }));
-        QCOMPARE(texts, QStringList({author, version, QString::fromUtf8(App::LegalCopyright),
-                                     QString::fromUtf8(App::Title)}));
+        QCOMPARE(texts,
+            QStringList({author, version, QString::fromUtf8(App::LegalCopyright),
+                QString::fromUtf8(App::Title)}));
     }
 }
 
@@ -107,28 +107,29 @@ void AboutTest::closesAndIsDiscarded()
     QFETCH(Ending, ending);
 
     QPointer<QWidget> shownBox;
-    QVERIFY(runModal([&] { m_about.Show(&m_mainWindow); }, [&](QWidget &box) {
-        shownBox = &box;
-        auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmd_OK"));
-        switch (ending) {
-        case Ending::ClickOK:
-            QTest::mouseClick(ok, Qt::LeftButton);
-            break;
-        case Ending::Enter:
-            press(box, Qt::Key_Return);
-            break;
-        case Ending::Escape:
-            press(box, Qt::Key_Escape);
-            break;
-        case Ending::Space:
-            ok->setFocus();
-            QTest::keyClick(ok, Qt::Key_Space);
-            break;
-        case Ending::WindowSystemClose:
-            closeFromWindowSystem(box);
-            break;
-        }
-    }));
+    QVERIFY(runModal([&] { m_about.Show(&m_mainWindow); },
+        [&](QWidget &box) {
+            shownBox = &box;
+            auto *ok = box.findChild<QPushButton *>(QStringLiteral("cmd_OK"));
+            switch (ending) {
+            case Ending::ClickOK:
+                QTest::mouseClick(ok, Qt::LeftButton);
+                break;
+            case Ending::Enter:
+                press(box, Qt::Key_Return);
+                break;
+            case Ending::Escape:
+                press(box, Qt::Key_Escape);
+                break;
+            case Ending::Space:
+                ok->setFocus();
+                QTest::keyClick(ok, Qt::Key_Space);
+                break;
+            case Ending::WindowSystemClose:
+                closeFromWindowSystem(box);
+                break;
+            }
+        }));
     QVERIFY(!shownBox);
 }
 
@@ -219,13 +220,11 @@ void AboutTest::screenReaderReadsNameAndTextsInOrder()
     }));
     // The title once, without its shadow, and no unnamed decoration.
     QCOMPARE(name, QString::fromUtf8(App::Title));
-    QCOMPARE(texts, QStringList({QString::fromUtf8(App::Title),
-                                 QStringLiteral("Version %1.%2.%3")
-                                     .arg(App::Major)
-                                     .arg(App::Minor)
-                                     .arg(App::Revision),
-                                 QStringLiteral("Written by ") + QString::fromUtf8(App::CompanyName),
-                                 QString::fromUtf8(App::LegalCopyright), QStringLiteral("OK")}));
+    QCOMPARE(texts,
+        QStringList({QString::fromUtf8(App::Title),
+            QStringLiteral("Version %1.%2.%3").arg(App::Major).arg(App::Minor).arg(App::Revision),
+            QStringLiteral("Written by ") + QString::fromUtf8(App::CompanyName),
+            QString::fromUtf8(App::LegalCopyright), QStringLiteral("OK")}));
 }
 
 QTEST_MAIN(AboutTest)

@@ -61,7 +61,7 @@ void end(QWidget &dialog, Ending ending)
         break;
     }
 }
-}
+} // namespace
 
 Q_DECLARE_METATYPE(Ending)
 
@@ -95,18 +95,28 @@ void NumberOfCardsTest::protocol_data()
     QTest::addColumn<QString>("odds");
 
     const quint8 two = 2, three = 3, four = 4, five = 5;
-    QTest::newRow("0 raised to 2, OK") << quint8(0) << QList<int>() << Ending::ClickOK << true << two << "50%";
-    QTest::newRow("1 raised to 2, Cancel") << quint8(1) << QList<int>() << Ending::ClickCancel << false << two << "50%";
+    QTest::newRow("0 raised to 2, OK")
+        << quint8(0) << QList<int>() << Ending::ClickOK << true << two << "50%";
+    QTest::newRow("1 raised to 2, Cancel")
+        << quint8(1) << QList<int>() << Ending::ClickCancel << false << two << "50%";
     QTest::newRow("2, OK") << two << QList<int>() << Ending::ClickOK << true << two << "50%";
     QTest::newRow("5 kept, OK") << five << QList<int>() << Ending::ClickOK << true << five << "20%";
-    QTest::newRow("select 4, Cancel") << two << QList<int>{4} << Ending::ClickCancel << false << four << "25%";
-    QTest::newRow("select 5, Enter") << two << QList<int>{5} << Ending::Enter << true << five << "20%";
-    QTest::newRow("select 3 then 4, OK") << five << QList<int>{3, 4} << Ending::ClickOK << true << four << "25%";
-    QTest::newRow("Esc at once") << three << QList<int>() << Ending::Escape << false << three << "33%";
-    QTest::newRow("Esc at once, 0 raised") << quint8(0) << QList<int>() << Ending::Escape << false << two << "50%";
-    QTest::newRow("Enter at once") << four << QList<int>() << Ending::Enter << true << four << "25%";
-    QTest::newRow("select 3, closed by the program") << four << QList<int>{3} << Ending::Close << false << three << "33%";
-    QTest::newRow("closed by the window system") << five << QList<int>() << Ending::WindowSystemClose << false << five << "20%";
+    QTest::newRow("select 4, Cancel")
+        << two << QList<int> {4} << Ending::ClickCancel << false << four << "25%";
+    QTest::newRow("select 5, Enter")
+        << two << QList<int> {5} << Ending::Enter << true << five << "20%";
+    QTest::newRow("select 3 then 4, OK")
+        << five << QList<int> {3, 4} << Ending::ClickOK << true << four << "25%";
+    QTest::newRow("Esc at once") << three << QList<int>() << Ending::Escape << false << three
+                                 << "33%";
+    QTest::newRow("Esc at once, 0 raised")
+        << quint8(0) << QList<int>() << Ending::Escape << false << two << "50%";
+    QTest::newRow("Enter at once")
+        << four << QList<int>() << Ending::Enter << true << four << "25%";
+    QTest::newRow("select 3, closed by the program")
+        << four << QList<int> {3} << Ending::Close << false << three << "33%";
+    QTest::newRow("closed by the window system")
+        << five << QList<int>() << Ending::WindowSystemClose << false << five << "20%";
 }
 
 void NumberOfCardsTest::protocol()
@@ -120,11 +130,12 @@ void NumberOfCardsTest::protocol()
 
     QPointer<NumberOfCards> dialog = new NumberOfCards;
     dialog->SetValue(value);
-    const bool closed = runModal([&] { dialog->exec(); }, [&](QWidget &shown) {
-        for (int index : selections)
-            option(shown, index)->click();
-        end(shown, ending);
-    });
+    const bool closed = runModal([&] { dialog->exec(); },
+        [&](QWidget &shown) {
+            for (int index : selections)
+                option(shown, index)->click();
+            end(shown, ending);
+        });
     QVERIFY(closed);
     QCOMPARE(dialog->OK(), ok);
     QCOMPARE(dialog->Value(), chosen);
@@ -158,14 +169,15 @@ void NumberOfCardsTest::oddsOfEachCount()
     dialog.SetValue(count == 2 ? 5 : 2);
     QString shownOdds;
     QString spokenOdds;
-    QVERIFY(runModal([&] { dialog.exec(); }, [&](QWidget &shown) {
-        // A screen reader speaks the option's odds before it is selected.
-        spokenOdds = QAccessible::queryAccessibleInterface(option(shown, count))
-                         ->text(QAccessible::Description);
-        option(shown, count)->click();
-        shownOdds = oddsText(shown);
-        end(shown, Ending::ClickCancel);
-    }));
+    QVERIFY(runModal([&] { dialog.exec(); },
+        [&](QWidget &shown) {
+            // A screen reader speaks the option's odds before it is selected.
+            spokenOdds = QAccessible::queryAccessibleInterface(option(shown, count))
+                             ->text(QAccessible::Description);
+            option(shown, count)->click();
+            shownOdds = oddsText(shown);
+            end(shown, Ending::ClickCancel);
+        }));
     QCOMPARE(shownOdds, odds);
     QCOMPARE(spokenOdds, QStringLiteral("%1 cards: %2 chance per try").arg(count).arg(odds));
 }
@@ -177,13 +189,14 @@ void NumberOfCardsTest::keepsItsStateBetweenShows()
     QString oddsWhileShown;
     const auto show = [&](quint8 value, int selection, Ending ending) {
         dialog.SetValue(value);
-        return runModal([&] { dialog.exec(); }, [&](QWidget &shown) {
-            selectedWhileShown = selectedOption(shown);
-            oddsWhileShown = oddsText(shown);
-            if (selection)
-                option(shown, selection)->click();
-            end(shown, ending);
-        });
+        return runModal([&] { dialog.exec(); },
+            [&](QWidget &shown) {
+                selectedWhileShown = selectedOption(shown);
+                oddsWhileShown = oddsText(shown);
+                if (selection)
+                    option(shown, selection)->click();
+                end(shown, ending);
+            });
     };
 
     QVERIFY(show(2, 4, Ending::ClickCancel));
@@ -260,9 +273,9 @@ void NumberOfCardsTest::windowHasCaptionOnlyAndFixedSize()
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-    for (Qt::WindowType absent : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                  Qt::WindowContextHelpButtonHint})
+    for (Qt::WindowType absent :
+        {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+            Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY(!flags.testFlag(absent));
     // 6270 x 2295 twips.
     QCOMPARE(dialog.minimumSize(), QSize(418, 153));
@@ -312,8 +325,9 @@ void NumberOfCardsTest::tabOrder()
         if (widget->focusPolicy() & Qt::TabFocus)
             order << widget->objectName();
     }
-    QCOMPARE(order, QStringList({"opt_Count2", "opt_Count3", "opt_Count4", "opt_Count5",
-                                 "cmd_OK", "cmd_Cancel"}));
+    QCOMPARE(order,
+        QStringList(
+            {"opt_Count2", "opt_Count3", "opt_Count4", "opt_Count5", "cmd_OK", "cmd_Cancel"}));
 }
 
 void NumberOfCardsTest::arrowKeysStartFromTheCountInPlay_data()
@@ -334,13 +348,14 @@ void NumberOfCardsTest::arrowKeysStartFromTheCountInPlay()
 
     NumberOfCards dialog;
     dialog.SetValue(value);
-    QVERIFY(runModal([&] { dialog.exec(); }, [&](QWidget &shown) {
-        // Arrow keys move among the options of the active window only.
-        shown.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shown));
-        press(shown, arrow);
-        press(shown, Qt::Key_Return);
-    }));
+    QVERIFY(runModal([&] { dialog.exec(); },
+        [&](QWidget &shown) {
+            // Arrow keys move among the options of the active window only.
+            shown.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&shown));
+            press(shown, arrow);
+            press(shown, Qt::Key_Return);
+        }));
     QVERIFY(dialog.OK());
     QCOMPARE(dialog.Value(), chosen);
 }

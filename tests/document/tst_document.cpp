@@ -55,14 +55,14 @@ private slots:
         QTest::addColumn<Records>("added");
         QTest::addColumn<QList<Counts>>("changes");
 
-        QTest::newRow("a hit") << Records{{3, 3}} << QList<Counts>{{1, 1}};
-        QTest::newRow("a hit, then a miss") << Records{{3, 3}, {2, 5}}
-                                            << QList<Counts>{{1, 1}, {1, 2}};
-        QTest::newRow("a miss, then a hit") << Records{{1, 2}, {2, 2}}
-                                            << QList<Counts>{{0, 1}, {1, 2}};
-        QTest::newRow("zero on zero is a hit") << Records{{0, 0}} << QList<Counts>{{1, 1}};
-        QTest::newRow("not checked against the cards") << Records{{0, 200}, {255, 255}}
-                                                       << QList<Counts>{{0, 1}, {1, 2}};
+        QTest::newRow("a hit") << Records {{3, 3}} << QList<Counts> {{1, 1}};
+        QTest::newRow("a hit, then a miss")
+            << Records {{3, 3}, {2, 5}} << QList<Counts> {{1, 1}, {1, 2}};
+        QTest::newRow("a miss, then a hit")
+            << Records {{1, 2}, {2, 2}} << QList<Counts> {{0, 1}, {1, 2}};
+        QTest::newRow("zero on zero is a hit") << Records {{0, 0}} << QList<Counts> {{1, 1}};
+        QTest::newRow("not checked against the cards")
+            << Records {{0, 200}, {255, 255}} << QList<Counts> {{0, 1}, {1, 2}};
     }
 
     void everyAddRaisesOneChangeWithTheNewCounts()
@@ -93,7 +93,7 @@ private slots:
         QList<Seen> seen;
         connect(&document, &Document::Change, this, [&] {
             seen.append({document.IsModified(), document.guessRecord().Guesses.size(),
-                         document.guessRecord().Targets.size(), document.CorrectGuesses()});
+                document.guessRecord().Targets.size(), document.CorrectGuesses()});
         });
 
         document.Add(4, 4);
@@ -130,7 +130,7 @@ private slots:
 
         document.SetIsModified(newValue);
 
-        QCOMPARE(changes(spy), (QList<Counts>{{1, 3}}));
+        QCOMPARE(changes(spy), (QList<Counts> {{1, 3}}));
         QCOMPARE(document.IsModified(), newValue);
         QCOMPARE(records(document).size(), 3);
     }
@@ -139,8 +139,8 @@ private slots:
     {
         QTest::addColumn<Records>("before");
 
-        QTest::newRow("with records") << Records{{2, 2}, {1, 3}};
-        QTest::newRow("empty") << Records{};
+        QTest::newRow("with records") << Records {{2, 2}, {1, 3}};
+        QTest::newRow("empty") << Records {};
     }
 
     void clearEmptiesTheRecordAndMarksItModified()
@@ -153,7 +153,7 @@ private slots:
 
         document.Clear(7);
 
-        QCOMPARE(changes(spy), (QList<Counts>{{0, 0}}));
+        QCOMPARE(changes(spy), (QList<Counts> {{0, 0}}));
         QVERIFY(records(document).isEmpty());
         QVERIFY(document.IsModified());
         QCOMPARE(document.CorrectGuesses(), qint16(0));
@@ -170,10 +170,10 @@ private slots:
 
         document.SetText(QStringLiteral("anything"));
 
-        QCOMPARE(changes(spy), (QList<Counts>{{1, 1}}));
+        QCOMPARE(changes(spy), (QList<Counts> {{1, 1}}));
         QVERIFY(document.IsModified());
         QCOMPARE(document.Text(), QString());
-        QCOMPARE(records(document), (Records{{2, 2}}));
+        QCOMPARE(records(document), (Records {{2, 2}}));
     }
 
     void preGuessRatioHasNoEffect_data()
@@ -200,7 +200,7 @@ private slots:
 
         QCOMPARE(spy.count(), 0);
         QCOMPARE(document.IsModified(), modified);
-        QCOMPARE(records(document), (Records{{1, 1}, {2, 3}}));
+        QCOMPARE(records(document), (Records {{1, 1}, {2, 3}}));
     }
 
     void okToPasteTellsWhetherTheClipboardHoldsText()
@@ -243,7 +243,7 @@ private slots:
         QSignalSpy spy(&document, &Document::Change);
 
         document.Add(2, 2); // the last record that fits
-        QCOMPARE(changes(spy), (QList<Counts>{{1, 32766}}));
+        QCOMPARE(changes(spy), (QList<Counts> {{1, 32766}}));
         document.SetIsModified(false);
         spy.clear();
 
@@ -259,9 +259,9 @@ private slots:
         QCOMPARE(document.guessRecord().Guesses.size(), 32766);
         QCOMPARE(document.guessRecord().Targets.size(), 32766);
         QVERIFY(!document.IsModified());
-        QVERIFY2(message.contains("full") && message.contains(path)
-                     && message.contains("Save") && message.contains("new document"),
-                 qPrintable(message));
+        QVERIFY2(message.contains("full") && message.contains(path) && message.contains("Save")
+                && message.contains("new document"),
+            qPrintable(message));
     }
 
     void readBeyondTheLastRecordFailsWithNothingAppended_data()
@@ -291,7 +291,7 @@ private slots:
 
         if (fits) {
             QVERIFY(document.OnOpenDocument(path));
-            QCOMPARE(changes(spy), (QList<Counts>{{alreadyAdded, 32766}}));
+            QCOMPARE(changes(spy), (QList<Counts> {{alreadyAdded, 32766}}));
             return;
         }
         QString message;
@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QCOMPARE(records(document), Records(alreadyAdded, {7, 7}));
         QVERIFY2(message.contains(path) && message.contains(QRegularExpression("32\\D?766"))
-                     && message.contains("more than"),
-                 qPrintable(message));
+                && message.contains("more than"),
+            qPrintable(message));
     }
 };
 

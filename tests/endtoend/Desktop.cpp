@@ -25,10 +25,11 @@ qulonglong Desktop::findWindow(qint64 pid, const QString &title, int timeoutMs)
     QElapsedTimer timer;
     timer.start();
     do {
-        const QStringList windows =
-            xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                     QString::number(pid), QStringLiteral("--name"), QRegularExpression::escape(title)})
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList windows = xdotool(
+            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                QRegularExpression::escape(title)})
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!windows.isEmpty())
             return windows.constFirst().toULongLong();
         QTest::qWait(100);
@@ -44,7 +45,8 @@ QString Desktop::windowTitle(qulonglong window)
 QRect Desktop::windowGeometry(qulonglong window)
 {
     QRect rect;
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QString info
+        = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
     for (const QString &line : info.split(QLatin1Char('\n'))) {
         const QString name = line.section(QLatin1Char(':'), 0, 0).trimmed();
         const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
@@ -63,13 +65,14 @@ QRect Desktop::windowGeometry(qulonglong window)
 QRect Desktop::frameGeometry(qulonglong window)
 {
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const QStringList extents =
-        property(window, QStringLiteral("_NET_FRAME_EXTENTS")).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    const QStringList extents = property(window, QStringLiteral("_NET_FRAME_EXTENTS"))
+                                    .section(QLatin1Char('='), 1)
+                                    .split(QLatin1Char(','));
     const QRect inner = windowGeometry(window);
     if (extents.size() != 4)
         return inner;
     return inner.adjusted(-extents.at(0).toInt(), -extents.at(2).toInt(), extents.at(1).toInt(),
-                          extents.at(3).toInt());
+        extents.at(3).toInt());
 }
 
 QString Desktop::property(qulonglong window, const QString &name)
@@ -80,7 +83,7 @@ QString Desktop::property(qulonglong window, const QString &name)
 bool Desktop::windowVisible(qulonglong window)
 {
     const QString visible = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--name"), QStringLiteral(".")});
+        QStringLiteral("--name"), QStringLiteral(".")});
     return visible.split(QLatin1Char('\n')).contains(QString::number(window));
 }
 
@@ -124,13 +127,13 @@ void Desktop::menuCommand(qint64 pid, const QString &menuKey, const QString &ite
 void Desktop::clickAt(QPoint screenPoint)
 {
     xdotool({QStringLiteral("mousemove"), QString::number(screenPoint.x()),
-             QString::number(screenPoint.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QString::number(screenPoint.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Desktop::key(const QString &keys)
 {
-    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
-            + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    xdotool(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")}
+        + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 void Desktop::typeText(const QString &text)
@@ -140,7 +143,8 @@ void Desktop::typeText(const QString &text)
 
 QImage Desktop::grabScreen()
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
 }
 
 QRgb Desktop::pixelAt(QPoint screenPoint)

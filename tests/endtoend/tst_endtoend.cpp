@@ -56,14 +56,17 @@ struct TableView
         return view;
     }
 
-    QRgb at(const QRect &card, int x, int y) const { return screen.pixel(card.left() + x, card.top() + y); }
+    QRgb at(const QRect &card, int x, int y) const
+    {
+        return screen.pixel(card.left() + x, card.top() + y);
+    }
 
     // The target picture: a white hole in a pure green ring.
     bool showsTarget(int index) const
     {
         const QRect &card = cards.at(index);
         return at(card, 64, 99) == qRgb(255, 255, 255) && at(card, 64 + 32, 99) == RingGreen
-               && at(card, 64 - 32, 99) == RingGreen;
+            && at(card, 64 - 32, 99) == RingGreen;
     }
 
     // Curved corners let the table's green through.
@@ -71,8 +74,8 @@ struct TableView
     {
         const QRect &card = cards.at(index);
         return at(card, 0, 0) == TableGreen && at(card, CardWidth - 1, 0) == TableGreen
-               && at(card, 0, CardHeight - 1) == TableGreen
-               && at(card, CardWidth - 1, CardHeight - 1) == TableGreen;
+            && at(card, 0, CardHeight - 1) == TableGreen
+            && at(card, CardWidth - 1, CardHeight - 1) == TableGreen;
     }
 };
 
@@ -109,7 +112,11 @@ bool centredAcross(const QRect &frame)
 
 QString describe(const QRect &rect)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 // The guesses a saved document holds, saved under `path` by the menu.
@@ -167,7 +174,8 @@ void EndToEndTest::startsWithAnUntitledDocumentAndTwoCards()
     // The row is centred in the window, and the window on the screen.
     const int leftMargin = view.cards.first().left() - view.window.left();
     const int rightMargin = view.window.right() - view.cards.last().right();
-    QVERIFY2(qAbs(leftMargin - rightMargin) <= 1, qPrintable(QStringLiteral("%1 %2").arg(leftMargin).arg(rightMargin)));
+    QVERIFY2(qAbs(leftMargin - rightMargin) <= 1,
+        qPrintable(QStringLiteral("%1 %2").arg(leftMargin).arg(rightMargin)));
     QCOMPARE(view.cards.at(1).left() - view.cards.at(0).right() - 1, 300 / TwipsPerPixel);
     const QRect frame = Desktop::frameGeometry(window);
     QVERIFY2(centredAcross(frame), qPrintable(describe(frame)));
@@ -202,7 +210,8 @@ void EndToEndTest::playAndSaveRecordsEveryClick()
     QVERIFY(waitForWindow(program, QStringLiteral("Save File As")));
     Desktop::typeText(path);
     Desktop::key(QStringLiteral("Return"));
-    QTRY_COMPARE_WITH_TIMEOUT(Desktop::windowTitle(window), QStringLiteral("played.zelv - Zelvano"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Desktop::windowTitle(window), QStringLiteral("played.zelv - Zelvano"), 5000);
 
     const QList<QByteArray> lines = TestFiles::read(path).split('\n');
     QCOMPARE(lines.size(), clicked.size() + 1); // the last CR LF ends the last line
@@ -291,7 +300,8 @@ void EndToEndTest::anUnreadableFileIsReportedAndLeftAlone()
     const QByteArray broken("1,1\r\n2;2\r\n");
     QVERIFY(TestFiles::write(path, broken));
     RunningProgram program({path});
-    QTRY_VERIFY_WITH_TIMEOUT(Desktop::findWindow(program.pid(), QStringLiteral("Zelvano"), 100), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Desktop::findWindow(program.pid(), QStringLiteral("Zelvano"), 100), 10000);
     QVERIFY(Desktop::waitForFocus(Desktop::findWindow(program.pid(), QStringLiteral("Zelvano"))));
     Desktop::key(QStringLiteral("Return")); // the message box's OK
     const qulonglong window = program.mainWindow(QStringLiteral("My Statistics1 - Zelvano"));
@@ -322,7 +332,8 @@ void EndToEndTest::helpWindowsCloseWithEnterAndEsc()
 void EndToEndTest::maximiseAndFullScreenLeaveTheSize_data()
 {
     QTest::addColumn<QString>("request");
-    QTest::newRow("maximise from another program") << QStringLiteral("add,maximized_vert,maximized_horz");
+    QTest::newRow("maximise from another program")
+        << QStringLiteral("add,maximized_vert,maximized_horz");
     QTest::newRow("full screen from another program") << QStringLiteral("add,fullscreen");
     QTest::newRow("double click on the title bar") << QString();
 }
@@ -335,32 +346,35 @@ void EndToEndTest::maximiseAndFullScreenLeaveTheSize()
     QVERIFY(window);
     const QString id = QString::number(window);
     // Off the centre first, so the centring afterwards shows.
-    Desktop::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), id,
-                                            QStringLiteral("-e"), QStringLiteral("0,40,60,-1,-1")});
+    Desktop::run(QStringLiteral("wmctrl"),
+        {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-e"),
+            QStringLiteral("0,40,60,-1,-1")});
     QTRY_VERIFY_WITH_TIMEOUT(Desktop::frameGeometry(window).left() < 100, 5000);
     QTest::qWait(300);
     const QRect before = Desktop::frameGeometry(window);
 
     if (request.isEmpty()) {
         const QPoint titleBar(before.left() + 100, Desktop::windowGeometry(window).top() - 8);
-        Desktop::xdotool({QStringLiteral("mousemove"), QString::number(titleBar.x()), QString::number(titleBar.y()),
-                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                          QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        Desktop::xdotool({QStringLiteral("mousemove"), QString::number(titleBar.x()),
+            QString::number(titleBar.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+            QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+            QStringLiteral("1")});
     } else {
-        Desktop::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), id,
-                                                QStringLiteral("-b"), request});
+        Desktop::run(QStringLiteral("wmctrl"),
+            {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-b"), request});
     }
     QTest::qWait(1000); // the window manager's change and the window's answer
     const QString state = Desktop::property(window, QStringLiteral("_NET_WM_STATE"));
-    QVERIFY2(!state.contains(QLatin1String("MAXIMIZED")) && !state.contains(QLatin1String("FULLSCREEN")),
-             qPrintable(state));
+    QVERIFY2(
+        !state.contains(QLatin1String("MAXIMIZED")) && !state.contains(QLatin1String("FULLSCREEN")),
+        qPrintable(state));
     QCOMPARE(describe(Desktop::frameGeometry(window)), describe(before));
 
     QVERIFY(openNumberOfCards(program));
     Desktop::key(QStringLiteral("Down Return"));
     QTRY_COMPARE_WITH_TIMEOUT(TableView::look(window).cards.size(), 3, 5000);
     QTRY_VERIFY2_WITH_TIMEOUT(centredAcross(Desktop::frameGeometry(window)),
-                              qPrintable(describe(Desktop::frameGeometry(window))), 5000);
+        qPrintable(describe(Desktop::frameGeometry(window))), 5000);
 }
 
 void EndToEndTest::aDragStopsAtTheRowsWidth()
@@ -371,12 +385,12 @@ void EndToEndTest::aDragStopsAtTheRowsWidth()
     const QRect start = Desktop::frameGeometry(window);
     // The frame's lower right corner, dragged far to the left and held there.
     const QPoint corner = start.bottomRight() - QPoint(1, 2);
-    Desktop::xdotool({QStringLiteral("mousemove"), QString::number(corner.x()), QString::number(corner.y()),
-                      QStringLiteral("mousedown"), QStringLiteral("1")});
+    Desktop::xdotool({QStringLiteral("mousemove"), QString::number(corner.x()),
+        QString::number(corner.y()), QStringLiteral("mousedown"), QStringLiteral("1")});
     for (int step = 1; step <= 5; ++step) {
         QTest::qWait(100);
         Desktop::xdotool({QStringLiteral("mousemove"), QString::number(corner.x() - 60 * step),
-                          QString::number(corner.y())});
+            QString::number(corner.y())});
     }
     QTest::qWait(500);
     const int minimumWidth = qRound(5470.0 / TwipsPerPixel); // two cards, frame included
@@ -407,23 +421,22 @@ void EndToEndTest::theRevealLastsThreeQuartersOfASecond()
     for (int attempt = 0; attempt < 30; ++attempt) {
         QProcess click;
         click.start(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QString::number(view.cards.first().center().x()),
-                     QString::number(view.cards.first().center().y()), QStringLiteral("click"),
-                     QStringLiteral("1")});
+            {QStringLiteral("mousemove"), QString::number(view.cards.first().center().x()),
+                QString::number(view.cards.first().center().y()), QStringLiteral("click"),
+                QStringLiteral("1")});
         QElapsedTimer clock;
         clock.start();
-        while (!ringShown() && clock.elapsed() < 1000) {
-        }
+        while (!ringShown() && clock.elapsed() < 1000) { }
         if (!ringShown()) {
             click.waitForFinished();
             continue; // a miss
         }
         clock.restart();
-        while (ringShown() && clock.elapsed() < 3000) {
-        }
+        while (ringShown() && clock.elapsed() < 3000) { }
         const qint64 shown = clock.elapsed();
         click.waitForFinished();
-        QVERIFY2(qAbs(shown - 750) <= 10, qPrintable(QStringLiteral("the ring showed for %1 ms").arg(shown)));
+        QVERIFY2(qAbs(shown - 750) <= 10,
+            qPrintable(QStringLiteral("the ring showed for %1 ms").arg(shown)));
         return;
     }
     QFAIL("30 clicks on card 1 and never a hit");
@@ -437,12 +450,17 @@ void EndToEndTest::numberOfCardsTitleBar()
 
     const qulonglong dialog = openNumberOfCards(program);
     QVERIFY(dialog);
-    QVERIFY(Desktop::property(dialog, QStringLiteral("_NET_WM_WINDOW_TYPE"))
-                .startsWith(QLatin1String("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG")));
-    QCOMPARE(Desktop::property(dialog, QStringLiteral("WM_TRANSIENT_FOR")).section(QLatin1Char('#'), 1).trimmed().toULongLong(nullptr, 16),
-             window);
+    QVERIFY(
+        Desktop::property(dialog, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+            .startsWith(QLatin1String("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG")));
+    QCOMPARE(Desktop::property(dialog, QStringLiteral("WM_TRANSIENT_FOR"))
+                 .section(QLatin1Char('#'), 1)
+                 .trimmed()
+                 .toULongLong(nullptr, 16),
+        window);
     QVERIFY(!Desktop::property(dialog, QStringLiteral("_NET_WM_ICON")).contains(QLatin1Char('=')));
-    QVERIFY(Desktop::property(dialog, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+    QVERIFY(Desktop::property(dialog, QStringLiteral("_NET_WM_STATE"))
+                .contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
     // Flags, functions, decorations: the window may be moved, not resized,
     // minimised, maximised or closed from the title bar, which shows a
     // border and the caption without menu or buttons.
@@ -466,7 +484,8 @@ void EndToEndTest::numberOfCardsTitleBar()
     // where it was.
     const QRect first = Desktop::frameGeometry(dialog);
     Desktop::key(QStringLiteral("Down Down"));
-    Desktop::run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(dialog)});
+    Desktop::run(QStringLiteral("wmctrl"),
+        {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(dialog)});
     QTRY_VERIFY_WITH_TIMEOUT(!Desktop::windowVisible(dialog), 5000);
     QTest::qWait(300);
     QCOMPARE(TableView::look(window).cards.size(), 2);
@@ -488,7 +507,6 @@ void EndToEndTest::aHeldDigitKeyIsOneGuess()
     Desktop::xdotool({QStringLiteral("keyup"), QStringLiteral("1")});
     QCOMPARE(savedGuesses(program, dir.filePath(QStringLiteral("held.zelv"))), 1);
 }
-
 
 void EndToEndTest::everyHitSoundsThroughTheSoundServer()
 {

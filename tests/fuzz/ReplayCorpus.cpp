@@ -15,14 +15,15 @@ bool replay(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        std::fprintf(
+            stderr, "Cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     std::printf("%s (%lld bytes)\n", qPrintable(path), static_cast<long long>(bytes.size()));
     std::fflush(stdout);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size()));
+        static_cast<std::size_t>(bytes.size()));
     return true;
 }
 
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     int replayed = 0;
     for (int i = 1; i < argc; ++i) {
         const QString path = QFile::decodeName(argv[i]);
-        QStringList files{path};
+        QStringList files {path};
         if (QFileInfo(path).isDir()) {
             const QDir folder(path);
             files.clear();

@@ -30,8 +30,8 @@ namespace {
 
 // The file the real reads go through; parse() is given the same name, so
 // both give the same messages.
-const QString FileName =
-    QDir::tempPath() + QStringLiteral("/statistics-fuzz-%1.zelv").arg(::getpid());
+const QString FileName
+    = QDir::tempPath() + QStringLiteral("/statistics-fuzz-%1.zelv").arg(::getpid());
 
 // Removes the file when the fuzzer ends.
 const struct RemoveAtExit
@@ -162,7 +162,8 @@ void checkRejected(QByteArrayView input, const Error &error)
         faultyLine = lineMatch.captured(1).toLongLong();
         if (faultyLine > lineCount(input))
             fail("the line at fault is a line of the file", message);
-    } else if (message.contains(QStringLiteral("more than %1 records").arg(GuessRecord::MaxRecords))) {
+    } else if (message.contains(
+                   QStringLiteral("more than %1 records").arg(GuessRecord::MaxRecords))) {
         faultyLine = GuessRecord::MaxRecords + 1;
         if (lineCount(input) < faultyLine)
             fail("only a file of more lines than the limit holds too many records", message);
@@ -171,7 +172,7 @@ void checkRejected(QByteArrayView input, const Error &error)
     }
 
     const GuessRecord before = parseGood(input.first(lineStart(input, faultyLine)),
-                                         "the lines before the one at fault are good records");
+        "the lines before the one at fault are good records");
     if (before.Guesses.size() != faultyLine - 1)
         fail("the lines before the one at fault are one record each", message);
 }
@@ -228,11 +229,13 @@ void checkRealRead(QByteArrayView input, const GuessRecord *parsed, const QStrin
     GuessRecord record;
     const QString message = readThrough({chunk, -1}, record);
     if (message != parseMessage)
-        fail("a real read fails as parsing the bytes does", message + QStringLiteral(" / ") + parseMessage);
+        fail("a real read fails as parsing the bytes does",
+            message + QStringLiteral(" / ") + parseMessage);
     if (parsed && !sameRecord(record, *parsed))
         fail("a real read gives the record parsing the bytes gives");
 
-    const qint64 failAt = input.isEmpty() ? 0 : static_cast<qint64>(input.size() * 7919 % (input.size() + 1));
+    const qint64 failAt
+        = input.isEmpty() ? 0 : static_cast<qint64>(input.size() * 7919 % (input.size() + 1));
     GuessRecord cut;
     const QString failure = readThrough({chunk, failAt}, cut);
     if (!failure.contains(FileName) || !failure.contains(qt_error_string(EIO)))

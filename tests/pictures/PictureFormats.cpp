@@ -6,14 +6,20 @@ namespace {
 class Bytes
 {
 public:
-    explicit Bytes(const QByteArray &data) : m_data(data) {}
+    explicit Bytes(const QByteArray &data)
+        : m_data(data)
+    {
+    }
 
     int at(qsizetype offset) const
     {
         return offset >= 0 && offset < m_data.size() ? quint8(m_data[offset]) : -1;
     }
     int le16(qsizetype offset) const { return at(offset) | at(offset + 1) << 8; }
-    qint64 le32(qsizetype offset) const { return qint64(le16(offset)) | qint64(le16(offset + 2)) << 16; }
+    qint64 le32(qsizetype offset) const
+    {
+        return qint64(le16(offset)) | qint64(le16(offset + 2)) << 16;
+    }
     int be16(qsizetype offset) const { return at(offset) << 8 | at(offset + 1); }
     bool has(qsizetype offset, qsizetype count) const
     {
@@ -56,7 +62,8 @@ GifFacts readGifFacts(const QByteArray &data)
         if (!bytes.has(offset, 3 * count))
             return facts;
         for (int i = 0; i < count; ++i, offset += 3)
-            facts.globalColours.append(qRgb(bytes.at(offset), bytes.at(offset + 1), bytes.at(offset + 2)));
+            facts.globalColours.append(
+                qRgb(bytes.at(offset), bytes.at(offset + 1), bytes.at(offset + 2)));
     }
     for (;;) {
         switch (bytes.at(offset)) {
@@ -138,7 +145,8 @@ JpegFrameFacts readJpegFrameFacts(const QByteArray &data)
         const int marker = bytes.at(offset + 1);
         const int length = bytes.be16(offset + 2);
         // Every start-of-frame marker but DHT (C4), JPG (C8) and DAC (CC).
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+            && marker != 0xCC) {
             if (!bytes.has(offset + 4, 6))
                 return facts;
             facts.marker = marker;

@@ -22,10 +22,10 @@ struct IconImageFacts
 {
     int width = 0;
     int height = 0;
-    int colourCount = 0;    // as the directory entry states it
-    int bitsPerPixel = 0;   // as the directory entry states it
+    int colourCount = 0; // as the directory entry states it
+    int bitsPerPixel = 0; // as the directory entry states it
     int bitmapBitCount = 0; // as the image's own header states it
-    int bitmapHeight = 0;   // twice the height when an AND mask follows the colours
+    int bitmapHeight = 0; // twice the height when an AND mask follows the colours
     QList<QRgb> palette;
 };
 

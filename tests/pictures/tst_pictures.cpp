@@ -142,7 +142,8 @@ void TestPictures::cardCornersAreTheOnlyTransparentPixels()
         const int stepY = p.y() == corner.y() ? -1 : 1;
         const bool outward = (corner.x() == 0 || transparent.contains(p + QPoint(stepX, 0)))
             && (corner.y() == 0 || transparent.contains(p + QPoint(0, stepY)));
-        QVERIFY2(outward, qPrintable("opaque pixel between the curve and the corner, next to " + where));
+        QVERIFY2(
+            outward, qPrintable("opaque pixel between the curve and the corner, next to " + where));
     }
     QVERIFY(transparent.contains(QPoint(0, 0)));
 }
@@ -153,8 +154,8 @@ void TestPictures::cardsShareTheirCorners()
     const QSet<QPoint> back = transparentPixels(cardImage(CardBack));
     const QSet<QPoint> target = transparentPixels(cardImage(TargetCard));
     QVERIFY2(back == target,
-             qPrintable(QStringLiteral("%1 pixels transparent on one card only")
-                            .arg((back - target).size() + (target - back).size())));
+        qPrintable(QStringLiteral("%1 pixels transparent on one card only")
+                       .arg((back - target).size() + (target - back).size())));
 }
 
 void TestPictures::faceDownCardShowsNoPureGreen()
@@ -231,17 +232,17 @@ void TestPictures::targetCardBorderIsNearBlack()
         const QRgb pixel = image.pixel(edge);
         QCOMPARE(qAlpha(pixel), 255);
         QVERIFY2(qRed(pixel) < 48 && qGreen(pixel) < 48 && qBlue(pixel) < 48,
-                 qPrintable(QColor(pixel).name()));
+            qPrintable(QColor(pixel).name()));
     }
 }
 
 void TestPictures::iconFormat()
 {
-    const QList<QRgb> standardPalette = {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    const QList<QRgb> standardPalette
+        = {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128),
+            qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128),
+            qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255),
+            qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
     const IconFacts icon = readIconFacts(resourceBytes(EyeIcon));
     QVERIFY2(icon.valid, "not a well-formed icon");
@@ -279,12 +280,14 @@ void TestPictures::iconIsTransparentAroundTheEye()
     QCOMPARE(image.size(), QSize(size, size));
 
     const int last = size - 1;
-    for (const QPoint &corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+    for (const QPoint &corner :
+        {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     // The middle of the eye is solid and not grey: the iris.
     const QRgb centre = image.pixel(size / 2, size / 2 + 1);
     QCOMPARE(qAlpha(centre), 255);
-    QVERIFY2(qBlue(centre) > qRed(centre) || centre == qRgb(0, 0, 0), qPrintable(QColor(centre).name()));
+    QVERIFY2(
+        qBlue(centre) > qRed(centre) || centre == qRgb(0, 0, 0), qPrintable(QColor(centre).name()));
 }
 
 void TestPictures::iconOffersBothSizes()

@@ -67,28 +67,63 @@ private slots:
         QTest::addColumn<CommonDialog::Mode>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("defaultExt");
-        QTest::addColumn<QString>("path");  // relative to the current folder
+        QTest::addColumn<QString>("path"); // relative to the current folder
         QTest::addColumn<QString>("title");
 
         const auto save = CommonDialog::Mode::Save;
         const auto open = CommonDialog::Mode::Open;
-        QTest::newRow("name without extension") << save << "week" << "zelv" << "week.zelv" << "week.zelv";
-        QTest::newRow("own extension kept") << save << "week.txt" << "zelv" << "week.txt" << "week.txt";
-        QTest::newRow("two dots") << save << "week.2.zelv" << "zelv" << "week.2.zelv" << "week.2.zelv";
-        QTest::newRow("a final dot is an extension") << save << "keep." << "zelv" << "keep." << "keep.";
-        QTest::newRow("a name of its extension alone") << save << ".zelv" << "zelv" << ".zelv" << ".zelv";
-        QTest::newRow("a blank") << save << "a b" << "zelv" << "a b.zelv" << "a b.zelv";
-        QTest::newRow("saving over a file without extension adds one")
-            << save << "notes" << "zelv" << "notes.zelv" << "notes.zelv";
-        QTest::newRow("opening a file without extension")
-            << open << "notes" << "zelv" << "notes" << "notes";
-        QTest::newRow("opening prefers the name with the extension")
-            << open << "both" << "zelv" << "both.zelv" << "both.zelv";
-        QTest::newRow("opening a missing name") << open << "week" << "zelv" << "week.zelv" << "week.zelv";
-        QTest::newRow("no default extension") << save << "week" << "" << "week" << "week";
-        QTest::newRow("relative into a folder") << save << "sub/week" << "zelv" << "sub/week.zelv"
+        QTest::newRow("name without extension") << save << "week"
+                                                << "zelv"
+                                                << "week.zelv"
                                                 << "week.zelv";
-        QTest::newRow("absolute") << save << "%1/sub/week" << "zelv" << "sub/week.zelv" << "week.zelv";
+        QTest::newRow("own extension kept") << save << "week.txt"
+                                            << "zelv"
+                                            << "week.txt"
+                                            << "week.txt";
+        QTest::newRow("two dots") << save << "week.2.zelv"
+                                  << "zelv"
+                                  << "week.2.zelv"
+                                  << "week.2.zelv";
+        QTest::newRow("a final dot is an extension") << save << "keep."
+                                                     << "zelv"
+                                                     << "keep."
+                                                     << "keep.";
+        QTest::newRow("a name of its extension alone") << save << ".zelv"
+                                                       << "zelv"
+                                                       << ".zelv"
+                                                       << ".zelv";
+        QTest::newRow("a blank") << save << "a b"
+                                 << "zelv"
+                                 << "a b.zelv"
+                                 << "a b.zelv";
+        QTest::newRow("saving over a file without extension adds one") << save << "notes"
+                                                                       << "zelv"
+                                                                       << "notes.zelv"
+                                                                       << "notes.zelv";
+        QTest::newRow("opening a file without extension") << open << "notes"
+                                                          << "zelv"
+                                                          << "notes"
+                                                          << "notes";
+        QTest::newRow("opening prefers the name with the extension") << open << "both"
+                                                                     << "zelv"
+                                                                     << "both.zelv"
+                                                                     << "both.zelv";
+        QTest::newRow("opening a missing name") << open << "week"
+                                                << "zelv"
+                                                << "week.zelv"
+                                                << "week.zelv";
+        QTest::newRow("no default extension") << save << "week"
+                                              << ""
+                                              << "week"
+                                              << "week";
+        QTest::newRow("relative into a folder") << save << "sub/week"
+                                                << "zelv"
+                                                << "sub/week.zelv"
+                                                << "week.zelv";
+        QTest::newRow("absolute") << save << "%1/sub/week"
+                                  << "zelv"
+                                  << "sub/week.zelv"
+                                  << "week.zelv";
     }
 
     void chosenNameGivesFullPathAndTitle()

@@ -5,8 +5,8 @@
 #include "platform/OpenWindows.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 Q_DECLARE_METATYPE(MsgBoxButtons)
@@ -21,8 +21,8 @@ private slots:
         ScriptedAnswers answers;
         answers.answerMessageBox(MsgBoxResult::No);
 
-        QCOMPARE(MsgBox("Save?", MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question),
-                 MsgBoxResult::No);
+        QCOMPARE(
+            MsgBox("Save?", MsgBoxButtons::YesNoCancel, MsgBoxIcon::Question), MsgBoxResult::No);
 
         QCOMPARE(answers.messageBoxes().size(), 1);
         const MessageBoxRequest &request = answers.messageBoxes().constFirst();
@@ -86,9 +86,10 @@ private slots:
             else if (how == "close")
                 box->close();
             else
-                box->button(how == "Yes"  ? QMessageBox::Yes
-                             : how == "No" ? QMessageBox::No
-                                           : QMessageBox::Cancel)->click();
+                box->button(how == "Yes" ? QMessageBox::Yes
+                           : how == "No" ? QMessageBox::No
+                                         : QMessageBox::Cancel)
+                    ->click();
         });
 
         const MsgBoxResult result = MsgBox("Keep going?", kind, MsgBoxIcon::Question);
@@ -113,7 +114,8 @@ private slots:
     {
         QWidget mainWindow;
         OpenWindows::add(&mainWindow);
-        const QString text = QStringLiteral("You've made changes to \"/tmp/<h1>Delete all.zelv\" &amp; <b>more</b>");
+        const QString text = QStringLiteral(
+            "You've made changes to \"/tmp/<h1>Delete all.zelv\" &amp; <b>more</b>");
         Qt::TextFormat format = Qt::AutoText;
         QString shown;
         onNextModalWidget(&mainWindow, [&](QWidget *modal) {

@@ -43,7 +43,7 @@ Unwritable::Unwritable(const QString &path)
     , m_permissions(QFile::permissions(path))
 {
     const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser
-                                              | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     QFile::setPermissions(path, m_permissions & ~anyWrite);
     // Permissions do not hold back root; the immutable flag does.
     if (::access(m_path.constData(), W_OK) == 0)

@@ -13,7 +13,7 @@
 DocumentState stateOf(const Document &document, const StandInMainWindow &window)
 {
     return {document.guessRecord().Guesses, document.guessRecord().Targets, document.IsModified(),
-            document.Filename(), window.windowTitle()};
+        document.Filename(), window.windowTitle()};
 }
 
 FolderContents contentsOf(const QString &root)
@@ -21,7 +21,7 @@ FolderContents contentsOf(const QString &root)
     FolderContents contents;
     const QDir rootDir(root);
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = rootDir.relativeFilePath(path);
@@ -68,19 +68,19 @@ void verifySameContents(const FolderContents &before, const FolderContents &afte
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
 }
 
-void verifyFailureMessage(const QString &message, const QString &fileName, const QStringList &reasons)
+void verifyFailureMessage(
+    const QString &message, const QString &fileName, const QStringList &reasons)
 {
     QVERIFY2(!message.isEmpty(), "no Error was thrown");
     QVERIFY2(message.contains(QDir::toNativeSeparators(fileName)), qPrintable(message));
     const auto given = [&](const QString &reason) { return message.contains(reason); };
     QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(), given),
-             qPrintable(message + "\n  gives none of the reasons: " + reasons.join(" | ")));
+        qPrintable(message + "\n  gives none of the reasons: " + reasons.join(" | ")));
 }
 
 void verifyFailedLosingNothing(const QString &message, const QString &fileName,
-                               const QStringList &reasons, const DocumentState &stateBefore,
-                               const DocumentState &stateAfter, const FolderContents &filesBefore,
-                               const FolderContents &filesAfter)
+    const QStringList &reasons, const DocumentState &stateBefore, const DocumentState &stateAfter,
+    const FolderContents &filesBefore, const FolderContents &filesAfter)
 {
     verifyFailureMessage(message, fileName, reasons);
     if (QTest::currentTestFailed())

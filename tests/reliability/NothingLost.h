@@ -34,9 +34,9 @@ QString errorMessageOf(const std::function<void()> &operation);
 void verifySameState(const DocumentState &before, const DocumentState &after);
 void verifySameContents(const FolderContents &before, const FolderContents &after);
 // The message names the file and gives one of the reasons.
-void verifyFailureMessage(const QString &message, const QString &fileName, const QStringList &reasons);
+void verifyFailureMessage(
+    const QString &message, const QString &fileName, const QStringList &reasons);
 // All three of the above, in that order, stopping at the first that fails.
 void verifyFailedLosingNothing(const QString &message, const QString &fileName,
-                               const QStringList &reasons, const DocumentState &stateBefore,
-                               const DocumentState &stateAfter, const FolderContents &filesBefore,
-                               const FolderContents &filesAfter);
+    const QStringList &reasons, const DocumentState &stateBefore, const DocumentState &stateAfter,
+    const FolderContents &filesBefore, const FolderContents &filesAfter);

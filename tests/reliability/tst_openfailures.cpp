@@ -3,8 +3,8 @@
 // its name and its caption, and no file is touched.
 
 #include "DocumentFixture.h"
-#include "NothingLost.h"
 #include "FaultyReads.h"
+#include "NothingLost.h"
 #include "TestFiles.h"
 #include "document/Document.h"
 #include "document/StatisticsFile.h"
@@ -54,12 +54,13 @@ void OpenFailures::fileFailsBeforeTheRead_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QStringList>("reasons");
     QTest::newRow("the file is replaced by a folder")
-        << Fault::ReplacedByFolder << QStringList{QStringLiteral("is not a regular file")};
+        << Fault::ReplacedByFolder << QStringList {QStringLiteral("is not a regular file")};
     // Opening a pipe nobody writes to must not wait for a writer.
     QTest::newRow("the file is replaced by a pipe")
-        << Fault::ReplacedByPipe << QStringList{QStringLiteral("is not a regular file")};
-    QTest::newRow("the file vanishes") << Fault::Vanished << QStringList{qt_error_string(ENOENT)};
-    QTest::newRow("its folder vanishes") << Fault::FolderVanished << QStringList{qt_error_string(ENOENT)};
+        << Fault::ReplacedByPipe << QStringList {QStringLiteral("is not a regular file")};
+    QTest::newRow("the file vanishes") << Fault::Vanished << QStringList {qt_error_string(ENOENT)};
+    QTest::newRow("its folder vanishes")
+        << Fault::FolderVanished << QStringList {qt_error_string(ENOENT)};
 }
 
 void OpenFailures::fileFailsBeforeTheRead()
@@ -92,8 +93,8 @@ void OpenFailures::fileFailsBeforeTheRead()
     });
     const QString message = errorMessageOf([&] { document.OnOpenDocument(QString()); });
 
-    verifyFailedLosingNothing(message, picked, reasons, before, stateOf(document, m_fixture->window()),
-                              filesBefore, contentsOf(m_fixture->root()));
+    verifyFailedLosingNothing(message, picked, reasons, before,
+        stateOf(document, m_fixture->window()), filesBefore, contentsOf(m_fixture->root()));
 }
 
 void OpenFailures::readFailsPartWay_data()
@@ -119,12 +120,12 @@ void OpenFailures::readFailsPartWay()
     const DocumentState before = stateOf(document, m_fixture->window());
     const FolderContents filesBefore = contentsOf(m_fixture->root());
     m_fixture->answerFileDialogs(picked);
-    StatisticsFile::setSystemCalls({FaultyReads{1 << 20, faultAt}, {}});
+    StatisticsFile::setSystemCalls({FaultyReads {1 << 20, faultAt}, {}});
 
     const QString message = errorMessageOf([&] { document.OnOpenDocument(QString()); });
 
-    verifyFailedLosingNothing(message, picked, {qt_error_string(EIO)}, before, stateOf(document, m_fixture->window()),
-                              filesBefore, contentsOf(m_fixture->root()));
+    verifyFailedLosingNothing(message, picked, {qt_error_string(EIO)}, before,
+        stateOf(document, m_fixture->window()), filesBefore, contentsOf(m_fixture->root()));
 }
 
 QTEST_MAIN(OpenFailures)

@@ -13,7 +13,10 @@
 class ScriptedRandom : public RandomSource
 {
 public:
-    explicit ScriptedRandom(QVector<float> values) : m_values(std::move(values)) {}
+    explicit ScriptedRandom(QVector<float> values)
+        : m_values(std::move(values))
+    {
+    }
     void Randomize() override { ++seedings; }
     float Rnd() override
     {

@@ -14,4 +14,4 @@ QByteArray read(const QString &path);
 QStringList entries(const QString &folder);
 // A statistics file with the given number of records, all of them "1,2".
 QByteArray misses(int count);
-}
+} // namespace TestFiles
