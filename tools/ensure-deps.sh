@@ -10,7 +10,7 @@ if [ "${1:-build}" = test ]; then
     packages+=(xvfb xauth xdotool openbox wmctrl imagemagick x11-utils librsvg2-bin
                dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
                dpkg-dev lintian man-db desktop-file-utils appstream libxml2-utils
-               clang libclang-rt-14-dev locales python3-numpy python3-scipy python3-mpmath
+               clang clang-format-14 libclang-rt-14-dev locales python3-numpy python3-scipy python3-mpmath
                acl attr dosfstools fusefat
                pulseaudio pulseaudio-utils libcanberra-pulse sound-theme-freedesktop weston qt6-wayland)
 fi
