@@ -148,6 +148,16 @@ void checkRejected(QByteArrayView input, const Error &error)
     const QString message = error.message();
     if (!message.contains(FileName))
         fail("a failure names the file", message);
+    if (message.contains(QStringLiteral("is in UTF-32"))) {
+        const QByteArrayView zeros("\0\0\0", 3);
+        const bool mark = input.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))
+            || input.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+        if (!mark
+            && !(input.size() >= 4 && (input.first(3) == zeros || input.sliced(1, 3) == zeros)))
+            fail("only a file with three zero bytes or a UTF-32 mark at its start is UTF-32",
+                message);
+        return;
+    }
     if (message.contains(QStringLiteral("is in UTF-16"))) {
         const bool mark = input.startsWith("\xFF\xFE") || input.startsWith("\xFE\xFF");
         if (!mark && !(input.size() >= 2 && (input[0] == 0 || input[1] == 0)))
